@@ -1,0 +1,17 @@
+#include "engine/base/Names.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include <cxxabi.h>
+
+namespace tolvane::engine {
+
+std::string TypeName(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    const std::string_view name = demangled ? demangled.get() : type.name();
+    return std::string(name.substr(name.find_last_of(':') + 1));
+}
+
+}  // namespace tolvane::engine

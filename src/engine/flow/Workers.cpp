@@ -1,0 +1,57 @@
+#include "engine/flow/Workers.h"
+
+#include <utility>
+
+#include "engine/base/Faults.h"
+
+namespace tolvane::engine {
+namespace {
+
+/// Enough that a slow download never holds up a scene.
+constexpr std::size_t kMostThreads = 4;
+
+}  // namespace
+
+Workers::Workers(bool lockstep) : lockstep(lockstep) {}
+
+Workers::~Workers() {
+    const std::scoped_lock lock(mutex);
+    queue.clear();
+}
+
+void Workers::Queue(ObjectId owner, std::function<void()> work, std::function<void()> done) {
+    std::packaged_task<void()> task(std::move(work));
+    jobs.push_back({owner, task.get_future(), std::move(done)});
+    if (threads.size() < std::min(jobs.size(), kMostThreads)) {
+        threads.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
+    }
+    const std::scoped_lock lock(mutex);
+    queue.push_back(std::move(task));
+    queued.notify_one();
+}
+
+void Workers::Serve(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    while (queued.wait(lock, stop, [this] { return !queue.empty(); })) {
+        std::packaged_task<void()> task = std::move(queue.front());
+        queue.pop_front();
+        lock.unlock();
+        task();
+        lock.lock();
+    }
+}
+
+void Workers::Deliver() {
+    for (Job& job : std::exchange(jobs, {})) {
+        if (lockstep) {
+            job.finished.wait();
+        }
+        if (job.finished.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            jobs.push_back(std::move(job));
+        } else if (job.owner.IsAlive()) {
+            Faults::Guard(job.owner, job.done);
+        }
+    }
+}
+
+}  // namespace tolvane::engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/base/Object.h"
+
+namespace tolvane::engine {
+
+/// Does slow work off the main thread, and hands the results over at the start of a frame.
+class Workers {
+public:
+    /// In lockstep every result is handed over in the frame after it was asked for, however long that takes.
+    explicit Workers(bool lockstep);
+    ~Workers();
+
+    /// `work` runs on another thread and must touch nothing of the game. `done` gets what it returns on the
+    /// main thread, unless `owner` is gone by then. If `work` throws, that is a fault of the owner.
+    template <class Work, class Done>
+    void Run(const Object* owner, Work work, Done done) {
+        using Result = std::invoke_result_t<Work>;
+        auto task = std::make_shared<std::packaged_task<Result()>>(std::move(work));
+        Queue(
+            owner->Id(), [task] { (*task)(); },
+            [task, done = std::move(done)]() mutable { done(task->get_future().get()); });
+    }
+
+    /// Calls `done` for the work that has finished.
+    void Deliver();
+
+private:
+    struct Job {
+        ObjectId owner;
+        std::future<void> finished;
+        std::function<void()> done;
+    };
+
+    void Queue(ObjectId owner, std::function<void()> work, std::function<void()> done);
+    void Serve(const std::stop_token& stop);
+
+    const bool lockstep;
+    std::vector<Job> jobs;  ///< Main thread only.
+    std::mutex mutex;
+    std::condition_variable_any queued;
+    std::deque<std::packaged_task<void()>> queue;
+    std::vector<std::jthread> threads;
+};
+
+}  // namespace tolvane::engine
