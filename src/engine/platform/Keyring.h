@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <stop_token>
+#include <string>
+
+namespace tolvane::engine {
+
+/// One profile's entry in the desktop's keyring. Calls block, for as long as it takes the player to unlock
+/// it.
+class Keyring {
+public:
+    Keyring(std::string profile, std::stop_token giveUp)
+        : profile(std::move(profile)), giveUp(std::move(giveUp)) {}
+
+    /// Empty when nothing is stored; none when the keyring cannot be reached.
+    std::optional<std::string> Load() const;
+    bool Store(const std::string& secret) const;
+
+private:
+    std::string profile;
+    std::stop_token giveUp;
+};
+
+}  // namespace tolvane::engine

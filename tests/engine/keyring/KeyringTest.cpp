@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/Platform.h"
+
+namespace tolvane::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Run by with-keyring, on a bus and a keyring of its own.
+TEST(KeyringTest, CredentialsMoveThereAndLeaveNoFile) {
+    if (!std::getenv("TOLVANE_TEST_KEYRING")) {
+        GTEST_SKIP() << "run it through with-keyring, so that it stays out of your own keyring";
+    }
+    const TemporaryFolder profile;
+    const TemporaryFolder other;
+    Credentials(profile.Path(), /*useKeyring=*/false).Set("old", "from the file");
+    {
+        Credentials credentials(profile.Path(), true);
+        credentials.Set("password", "secret");
+        for (int tries = 0; tries < 600 && !fs::is_empty(profile.Path()); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    EXPECT_TRUE(fs::is_empty(profile.Path()));
+    Credentials later(profile.Path(), true);
+    EXPECT_EQ(later.Get("password"), "secret");
+    EXPECT_EQ(later.Get("old"), "from the file");
+    EXPECT_EQ(Credentials(other.Path(), true).Get("password"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tolvane::engine
