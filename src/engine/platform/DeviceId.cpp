@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <fstream>
 #include <system_error>
 
 #include <sodium.h>
@@ -25,8 +26,9 @@ std::string Hex(const IdBytes& bytes) {
 }
 
 std::string FirstLine(const std::filesystem::path& file) {
-    const std::string text = ReadWholeFile(file).value_or("");
-    return text.substr(0, text.find('\n'));
+    std::string line;
+    std::getline(std::ifstream(file), line);
+    return line;
 }
 
 std::string HashedId(std::string_view identity) {
