@@ -11,6 +11,7 @@ namespace tolvane::engine {
 
 /// A class's name as it is written in the source, without its namespace.
 std::string TypeName(const std::type_info& type);
+std::string QualifiedTypeName(const std::type_info& type);
 
 namespace detail {
 

@@ -81,6 +81,15 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     return pieces;
 }
 
+std::string Join(std::span<const std::string_view> pieces, std::string_view separator) {
+    std::string text;
+    for (const std::string_view& piece : pieces) {
+        text += &piece == pieces.data() ? "" : separator;
+        text += piece;
+    }
+    return text;
+}
+
 char32_t TakeCodePoint(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());
     text.remove_prefix(1);

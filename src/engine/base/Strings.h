@@ -58,6 +58,7 @@ std::string Concat(const Pieces&... pieces) {
 std::string Substitute(std::string_view pattern, std::span<const std::string> arguments);
 
 std::vector<std::string_view> Split(std::string_view text, char separator);
+std::string Join(std::span<const std::string_view> pieces, std::string_view separator);
 
 /// None unless the whole text is one finite number that the type can hold.
 template <class Number>
