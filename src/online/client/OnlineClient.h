@@ -70,6 +70,7 @@ private:
     void TryToStart();
     void RetryLater(const std::string& error);
     std::shared_ptr<OnlineUser> MakeUser(const Hashtable& record) const;
+    void LogInAs(const Hashtable& record);
     void Adopt(std::shared_ptr<OnlineUser> account);
 
     std::function<void(const std::string&)> log;

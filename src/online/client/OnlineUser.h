@@ -47,8 +47,7 @@ public:
 
 private:
     Hashtable ToHashtable() const;
-    void Register(OnlineClient& client, Hashtable record, Owner owner, ResultCallback done);
-    void Store(OnlineClient& client, Hashtable record, Owner owner, ResultCallback done);
+    void Upload(OnlineClient& client, Hashtable part, Owner owner, ResultCallback done);
     void Refresh(Hashtable reply, const Hashtable& whenAsked);
 };
 

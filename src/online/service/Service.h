@@ -1,0 +1,81 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "online/protocol/Exchange.h"
+#include "online/protocol/Messages.h"
+#include "online/service/Dice.h"
+#include "online/service/Secrets.h"
+#include "online/service/ServiceClock.h"
+#include "online/service/Throttle.h"
+#include "online/service/sql/Database.h"
+
+namespace tolvane::online {
+
+struct ServiceSettings {
+    std::string databaseUrl;
+    /// "ID:KEY", which every operation must then present. Empty admits any application.
+    std::string application;
+    std::filesystem::path documentsFolder;  ///< Optional.
+    std::filesystem::path practiceBases;    ///< Optional. Added once in the life of a database.
+    std::shared_ptr<ServiceClock> clock = std::make_shared<ServiceClock>();
+    std::optional<std::uint64_t> seed;  ///< Makes searches and a new database's identity repeatable.
+    secrets::Effort passwordEffort = secrets::Effort::Full;
+    /// Told of the service's own failures, on any thread. Optional.
+    std::function<void(const std::string& line)> log;
+};
+
+/// The rules of the online service: who may do what to accounts, records and leaderboards. Any number of
+/// threads may call it, and any number of services may share a database; only the throttles are its own.
+class Service {
+public:
+    /// What a request mostly waits for, so that a listener can keep slow ones out of the way of quick ones.
+    enum class Cost { Read, Write, PasswordHash };
+
+    /// Opens and migrates the database; throws when that, or reading the content, fails.
+    explicit Service(ServiceSettings settings);
+
+    static Cost CostOf(const Request& request);
+    /// Answers every request, if only with an error, and not before its changes are durable.
+    Response Handle(const Request& request);
+
+private:
+    struct Operation {
+        std::string_view path;
+        Cost cost;
+        std::string (Service::*run)(const Request&);
+    };
+
+    static const Operation* FindOperation(std::string_view path);
+    Response Route(const Request& request);
+
+    std::string Info(const Request& request);
+    std::string Register(const Request& request);
+    std::string Login(const Request& request);
+    std::string Load(const Request& request);
+    std::string Save(const Request& request);
+    std::string Search(const Request& request);
+    std::string Score(const Request& request);
+    std::string Leaderboard(const Request& request);
+
+    UserId CheckCredentials(const Credentials& credentials, const std::string& peer);
+    std::string OpenSession(Sql& sql, StoredRecord user);
+    UserId Caller(Sql& sql, const Request& request) const;
+    StoredRecord SaveMatchResult(Sql& sql, UserId writer, const SaveRequest& save);
+    void AddPracticeBases();
+
+    const ServiceSettings settings;
+    const std::map<std::string, std::string, std::less<>> documents;  ///< By path.
+    Database database;
+    Dice dice;
+    Throttle failedLogins;
+    Throttle matchResults;
+    std::string serviceId;
+};
+
+}  // namespace tolvane::online

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "online/service/sql/Sql.h"
+
+namespace tolvane::online {
+
+/// Lends connections to any number of threads, and makes their writes atomic and durable.
+class Database {
+public:
+    explicit Database(std::string url);
+
+    /// Returns what `work(Sql&)` returns.
+    auto Read(auto work) { return WithResult(&Database::RunRead, work); }
+    /// Returns what `work(Sql&)` returns once its changes are on disk. If it throws, nothing has changed.
+    auto Write(auto work) { return WithResult(&Database::RunWrite, work); }
+
+private:
+    using Work = std::function<void(Sql&)>;
+
+    /// A write waiting for SQLite's one writer.
+    struct QueuedWrite {
+        const Work& work;
+        std::exception_ptr failure;
+        bool finished = false;
+        std::condition_variable wake;
+    };
+
+    auto WithResult(void (Database::*run)(const Work&), auto& work) {
+        using Result = std::invoke_result_t<decltype(work), Sql&>;
+        if constexpr (std::is_void_v<Result>) {
+            (this->*run)(std::ref(work));
+        } else {
+            std::optional<Result> result;
+            (this->*run)([&](Sql& sql) { result = work(sql); });
+            return std::move(*result);
+        }
+    }
+
+    void RunRead(const Work& work);
+    void RunWrite(const Work& work);
+    void WriteInGroup(const Work& work);
+    void Commit(const std::vector<QueuedWrite*>& group);
+
+    void WithConnection(const Work& work);
+    std::unique_ptr<Sql> Borrow();
+    void GiveBack(std::unique_ptr<Sql> connection);
+
+    const std::string url;
+    const Dialect dialect;
+
+    std::mutex poolMutex;
+    std::condition_variable returned;
+    std::vector<std::unique_ptr<Sql>> idle;
+    int lent = 0;
+
+    std::mutex queueMutex;
+    std::vector<QueuedWrite*> queue;
+    bool committing = false;
+    std::unique_ptr<Sql> writer;  ///< SQLite's, apart from the pool: its page cache outlives its own commits.
+};
+
+}  // namespace tolvane::online

@@ -1,0 +1,119 @@
+#include "online/service/sql/Sql.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <libpq-fe.h>
+#include <soci/soci.h>
+
+// The backends' own headers would pull in each database's whole interface for these two functions.
+extern "C" const soci::backend_factory* factory_sqlite3();
+extern "C" const soci::backend_factory* factory_postgresql();
+
+namespace tolvane::online {
+namespace {
+
+constexpr std::string_view kSqliteScheme = "sqlite://";
+
+/// The first line only: the lines after it, like the library's full text, quote the values involved.
+SqlError WithoutValues(const soci::soci_error& error) {
+    const std::string message = error.get_error_message();
+    return SqlError(message.substr(0, message.find('\n')));
+}
+
+/// The library's complaint about a malformed URL would quote it, password and all.
+bool IsPostgresUrl(const std::string& url) {
+    if (!url.starts_with("postgresql://") && !url.starts_with("postgres://")) {
+        return false;
+    }
+    PQconninfoOption* options = PQconninfoParse(url.c_str(), nullptr);
+    const bool parsed = options != nullptr;
+    PQconninfoFree(options);
+    return parsed;
+}
+
+}  // namespace
+
+Dialect DialectOf(std::string_view url) {
+    if (url.starts_with(kSqliteScheme) && url.size() > kSqliteScheme.size()) {
+        return Dialect::Sqlite;
+    }
+    if (IsPostgresUrl(std::string(url))) {
+        return Dialect::Postgres;
+    }
+    throw std::invalid_argument("the database must be sqlite://FILE or postgresql://...");
+}
+
+/// A statement with the cells it is bound to, which therefore never move.
+struct Sql::Prepared {
+    Prepared(soci::session& session, SqlText text, std::span<const Cell> in, std::span<const Cell> out)
+        : parameters(in.begin(), in.end()), columns(out.begin(), out.end()), statement(session) {
+        for (Cell& cell : parameters) {
+            std::visit([this](auto& value) { statement.exchange(soci::use(value)); }, cell);
+        }
+        for (Cell& cell : columns) {
+            std::visit([this](auto& value) { statement.exchange(soci::into(value)); }, cell);
+        }
+        statement.alloc();
+        statement.prepare(text.text);
+        statement.define_and_bind();
+    }
+
+    std::vector<Cell> parameters;
+    std::vector<Cell> columns;
+    soci::statement statement;
+};
+
+Sql::Sql(const std::string& url) : dialect(DialectOf(url)) {
+    try {
+        if (dialect == Dialect::Sqlite) {
+            OpenSqlite(url.substr(kSqliteScheme.size()));
+        } else {
+            OpenPostgres(url);
+        }
+    } catch (const soci::soci_error& error) {
+        throw WithoutValues(error);
+    }
+}
+
+Sql::~Sql() = default;
+
+void Sql::OpenSqlite(const std::string& file) {
+    if (file.find('"') != std::string::npos) {
+        throw SqlError("the path of the database cannot hold a double quote");
+    }
+    // An absolute path is never taken for one of SQLite's special names.
+    const std::string path = std::filesystem::absolute(file).string();
+    session = std::make_unique<soci::session>(*factory_sqlite3(), "timeout=5 db=\"" + path + "\"");
+    Scalar<std::string>("PRAGMA journal_mode = WAL");
+    Execute("PRAGMA synchronous = FULL");  // What was acknowledged survives a power cut too.
+}
+
+void Sql::OpenPostgres(const std::string& url) {
+    const bool hasTimeout = url.find("connect_timeout=") != std::string::npos;
+    const char* separator = url.find('?') == std::string::npos ? "?" : "&";
+    session = std::make_unique<soci::session>(*factory_postgresql(),
+                                              hasTimeout ? url : url + separator + "connect_timeout=5");
+    Execute("SET client_min_messages = warning");
+    Execute("SET statement_timeout = '5s'");
+}
+
+void Sql::Run(SqlText statement, std::span<Cell> parameters, std::span<const Cell> columnTypes,
+              const std::function<void(std::span<Cell>)>& onRow) {
+    try {
+        auto& kept = prepared[statement.text];
+        if (!kept) {
+            kept = std::make_unique<Prepared>(*session, statement, parameters, columnTypes);
+        }
+        std::ranges::move(parameters, kept->parameters.begin());
+        // Every row is fetched, because SQLite holds its lock for a statement left half read.
+        for (bool more = kept->statement.execute(true); more && !columnTypes.empty();
+             more = kept->statement.fetch()) {
+            onRow(kept->columns);
+        }
+    } catch (const soci::soci_error& error) {
+        throw WithoutValues(error);
+    }
+}
+
+}  // namespace tolvane::online

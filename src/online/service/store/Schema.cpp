@@ -1,0 +1,70 @@
+#include "online/service/store/Schema.h"
+
+#include <array>
+
+namespace tolvane::online::schema {
+namespace {
+
+void CreateAccounts(Sql& sql) {
+    if (sql.GetDialect() == Dialect::Sqlite) {
+        sql.Execute(R"(CREATE TABLE accounts (
+            id INTEGER PRIMARY KEY,
+            login TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL, device_hash TEXT NOT NULL,
+            rating BIGINT NOT NULL, shuffle BIGINT NOT NULL, custom_data TEXT NOT NULL, app_data TEXT NOT NULL))");
+    } else {
+        sql.Execute(R"(CREATE TABLE accounts (
+            id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+            login TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL, device_hash TEXT NOT NULL,
+            rating BIGINT NOT NULL, shuffle BIGINT NOT NULL, custom_data TEXT NOT NULL, app_data TEXT NOT NULL))");
+    }
+    sql.Execute("CREATE INDEX accounts_by_rating ON accounts (rating, shuffle)");
+}
+
+void CreateFirstTables(Sql& sql) {
+    CreateAccounts(sql);
+    sql.Execute(R"(CREATE TABLE sessions (
+        token_hash TEXT PRIMARY KEY, account_id BIGINT NOT NULL, expires BIGINT NOT NULL))");
+    sql.Execute("CREATE INDEX sessions_by_expiry ON sessions (expires)");
+    sql.Execute(R"(CREATE TABLE scores (
+        board TEXT NOT NULL, account_id BIGINT NOT NULL, score BIGINT NOT NULL,
+        PRIMARY KEY (board, account_id)))");
+    sql.Execute("CREATE INDEX scores_by_rank ON scores (board, score DESC, account_id)");
+    sql.Execute(R"(CREATE TABLE score_counts (
+        board TEXT NOT NULL, score BIGINT NOT NULL, players BIGINT NOT NULL, PRIMARY KEY (board, score)))");
+}
+
+/// Step N takes the schema from version N to N + 1. Add to the end; never change a step that has shipped.
+constexpr std::array kMigrations{CreateFirstTables};
+
+}  // namespace
+
+void Migrate(Sql& sql) {
+    if (sql.GetDialect() == Dialect::Postgres) {
+        // Servers that start together take turns; the number is ours by convention only.
+        sql.Execute("SET LOCAL statement_timeout = 0");
+        sql.Execute("SELECT pg_advisory_xact_lock(7015)");
+    }
+    sql.Execute("CREATE TABLE IF NOT EXISTS facts (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    SetOnce(sql, "version", "0");
+
+    const std::size_t found = std::stoul(Get(sql, "version"));
+    if (found > kMigrations.size()) {
+        throw std::runtime_error("the database was made by a newer version of Tolvane");
+    }
+    for (std::size_t version = found; version < kMigrations.size(); ++version) {
+        kMigrations[version](sql);
+        sql.Execute("UPDATE facts SET value = :value WHERE name = 'version'", std::to_string(version + 1));
+    }
+}
+
+bool SetOnce(Sql& sql, const std::string& name, const std::string& value) {
+    constexpr SqlText kInsert =
+        "INSERT INTO facts VALUES (:name, :value) ON CONFLICT DO NOTHING RETURNING name";
+    return sql.Scalar<std::string>(kInsert, name, value).has_value();
+}
+
+std::string Get(Sql& sql, const std::string& name) {
+    return sql.Scalar<std::string>("SELECT value FROM facts WHERE name = :name", name).value_or("");
+}
+
+}  // namespace tolvane::online::schema
