@@ -43,6 +43,19 @@ void Gpu::SetCulling(bool enabled) {
     glFrontFace(GL_CW);
 }
 
+void Gpu::BeginOpaque() {
+    SetDepth(true, true);
+    SetCulling(true);
+    SetBlending(false);
+    ClearScissor();
+}
+
+void Gpu::BeginOverlay() {
+    SetDepth(false, false);
+    SetCulling(false);
+    SetBlending(true);
+}
+
 void Gpu::SetScissor(int x, int y, PixelSize size) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, size.width, size.height);

@@ -23,6 +23,10 @@ public:
     static void SetBlending(bool enabled);
     static void SetDepth(bool test, bool write);
     static void SetCulling(bool enabled);
+    /// The state for solid things: depth and culling, no blending and no scissor.
+    static void BeginOpaque();
+    /// The state for flat things on top: blending alone.
+    static void BeginOverlay();
     /// In pixels from the bottom left.
     static void SetScissor(int x, int y, PixelSize size);
     static void ClearScissor();

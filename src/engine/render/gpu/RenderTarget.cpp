@@ -50,6 +50,14 @@ void RenderTarget::Use() const {
     glViewport(0, 0, size.width, size.height);
 }
 
+void RenderTarget::UseOrWindow(const RenderTarget* target, PixelSize size) {
+    if (target) {
+        target->Use();
+    } else {
+        Gpu::UseWindow(size);
+    }
+}
+
 void RenderTarget::CopyTo(const RenderTarget* other) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, *framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other ? *other->framebuffer : 0);

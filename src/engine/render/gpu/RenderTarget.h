@@ -19,6 +19,8 @@ public:
     RenderTarget(PixelSize size, Kind kind);
 
     void Use() const;
+    /// Uses the window, at this size, when there is no target.
+    static void UseOrWindow(const RenderTarget* target, PixelSize size);
     /// Copies the colour into a target of the same size, or into the window when there is none.
     void CopyTo(const RenderTarget* other) const;
     /// The colour as drawn, which is premultiplied wherever it is not opaque.

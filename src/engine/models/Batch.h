@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+
+#include "engine/models/Mesh.h"
+
+namespace tolvane::engine {
+
+class Texture;
+
+enum class Blend { opaque, alpha, additive };
+
+/// How a mesh is drawn.
+struct Material {
+    Color color;                       ///< Multiplies the mesh's own. Any alpha below 1 makes it see-through.
+    float glow = 0.0f;                 ///< 1 ignores the light.
+    Blend blend = Blend::opaque;       ///< An opaque texture's clear parts are black.
+    const Texture* texture = nullptr;  ///< Repeats.
+    Vec2 tiling{1.0f, 1.0f};
+    Vec2 offset;
+    bool castsShadow = true;  ///< Only what is opaque ever does.
+    bool onTop = false;       ///< Drawn over everything else in the world.
+};
+
+/// What stands in for a model's named colours, by slot.
+using ColorSlots = std::span<const std::optional<Color>>;
+
+Color ColorOf(const Vertex& vertex, ColorSlots colors);
+
+/// A vertex in the world, as the graphics card reads it.
+struct PackedVertex {
+    Vec3 position;
+    std::array<std::int8_t, 4> normalAndGloss{};
+    std::array<std::uint8_t, 4> color{};
+    std::array<std::uint8_t, 4> glowLayerAdditive{};
+    Vec2 uv;
+};
+
+/// Many placed meshes merged into one list of triangles, to be drawn with one call. Merging a battle's worth
+/// of small pieces anew each frame costs far less than a call for each would.
+class Batch {
+public:
+    /// `layer` is where the renderer keeps the material's texture.
+    void Add(const Mesh& mesh, const Affine& placement, const Material& material, int layer = 0,
+             ColorSlots colors = {});
+    /// Every three vertices are a triangle, already in the world.
+    void AddTriangles(std::span<const Vertex> corners, const Material& material, int layer = 0);
+    /// The mesh in one flat colour, swollen by `width`.
+    void AddHull(const Mesh& mesh, const Affine& placement, Color color, float width);
+    /// Keeps the memory.
+    void Clear();
+
+    int IndexCount() const { return static_cast<int>(indices.size()); }
+
+    std::vector<PackedVertex> vertices;
+    std::vector<std::uint32_t> indices;
+
+private:
+    void AddIndices(const Mesh& mesh, bool mirrored);
+};
+
+}  // namespace tolvane::engine

@@ -1,0 +1,178 @@
+#include "engine/models/DrawList.h"
+
+#include <stdexcept>
+
+#include "engine/models/Texture.h"
+
+namespace tolvane::engine {
+
+namespace {
+
+constexpr float kShadowDrop = 2.0f;       ///< How far below a thing its shadow is still looked for.
+constexpr float kLeastSpotCaster = 0.6f;  ///< Narrower things go without a spot.
+constexpr float kSpotSpread = 1.7f;       ///< A spot fades out, so it is wider than what casts it.
+constexpr Color kSpotColor{0.05f, 0.05f, 0.2f, 0.3f};
+
+DrawList::Pass PassOf(const Material& material) {
+    using enum DrawList::Pass;
+    if (material.onTop) {
+        return onTop;
+    }
+    if (material.blend != Blend::opaque || material.color.a < 1.0f) {
+        return clear;
+    }
+    if (material.texture) {
+        return textured;
+    }
+    return material.castsShadow ? solid : shadowless;
+}
+
+}  // namespace
+
+void DrawList::Begin(const View& newView, Vec3 sunlight, bool spotShadows) {
+    view = newView;
+    frustum = Frustum(view);
+    shadowPerHeight = sunlight / std::max(-sunlight.y, kShortestVector);
+    makesSpotShadows = spotShadows;
+    std::ranges::for_each(batches, &Batch::Clear);
+    runs.clear();
+    decals.clear();
+    surfaces.clear();
+    floors.clear();
+    labels.clear();
+}
+
+void DrawList::End() {
+    for (const Decal& decal : decals) {
+        Lay(decal);
+    }
+    SortClearRuns();
+}
+
+bool DrawList::Sees(const Bounds& bounds) const {
+    const Vec3 cast = shadowPerHeight * (bounds.Size().y + kShadowDrop);
+    return frustum.Sees({Min(bounds.min, bounds.min + cast), Max(bounds.max, bounds.max + cast)});
+}
+
+void DrawList::Add(const Mesh& mesh, const Affine& placement, const Material& material, ColorSlots colors) {
+    const Bounds bounds = mesh.bounds.Placed(placement);
+    if (material.color.a <= 0.0f || !Sees(bounds)) {
+        return;
+    }
+    const Pass pass = PassOf(material);
+    BatchOf(pass).Add(mesh, placement, material, LayerOf(material.texture), colors);
+    if (pass == Pass::clear) {
+        CloseRun(bounds.Center());
+    } else if (pass == Pass::solid && makesSpotShadows) {
+        AddSpotShadow(bounds);
+    }
+}
+
+void DrawList::AddTriangles(std::span<const Vertex> corners, Material material) {
+    Bounds bounds;
+    for (const Vertex& corner : corners) {
+        bounds.Add(corner.position);
+    }
+    if (!frustum.Sees(bounds)) {
+        return;
+    }
+    material.glow = 1.0f;
+    Batch& batch = BatchOf(material.onTop ? Pass::onTop : Pass::clear);
+    const std::size_t first = batch.indices.size();
+    batch.AddTriangles(corners, material, LayerOf(material.texture));
+    // The backs of triangles are never drawn, so each is turned to face the camera.
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+        const Vec3 start = corners[i].position;
+        const Vec3 sight = view.orthographicSize > 0.0f ? view.Forward() : start - view.position;
+        if (Dot(Cross(corners[i + 1].position - start, corners[i + 2].position - start), sight) > 0.0f) {
+            std::swap(batch.indices[first + i], batch.indices[first + i + 1]);
+        }
+    }
+    if (!material.onTop) {
+        CloseRun(bounds.Center());
+    }
+}
+
+void DrawList::AddQuad(Vec3 center, Vec3 right, Vec3 up, const Material& material) {
+    const auto corner = [&](float u, float v) {
+        return Vertex{.position = center + right * (2 * u - 1) + up * (2 * v - 1), .uv = {u, v}};
+    };
+    AddTriangles(
+        std::array{corner(0, 0), corner(0, 1), corner(1, 1), corner(0, 0), corner(1, 1), corner(1, 0)},
+        material);
+}
+
+void DrawList::AddOutline(const Mesh& mesh, const Affine& placement, Color color, float width) {
+    if (frustum.Sees(mesh.bounds.Placed(placement))) {
+        BatchOf(Pass::silhouettes).AddHull(mesh, placement, kClear, 0.0f);
+        BatchOf(Pass::outlines).AddHull(mesh, placement, color, width);
+    }
+}
+
+void DrawList::AddDecal(const Decal& decal) {
+    const float across = decal.size.Length();
+    const bool shows = decal.size.x > 0.0f && decal.size.y > 0.0f && decal.material.color.a > 0.0f;
+    if (shows && frustum.Sees(Bounds::Around(decal.center, {across, 2 * decal.reach, across}))) {
+        decals.push_back(decal);
+    }
+}
+
+void DrawList::AddLabel(std::string_view text, Vec3 position, float height, Color color) {
+    const Vec3 screen = view.WorldToScreen(position);
+    if (screen.z > view.nearClip) {
+        labels.push_back(
+            {text, screen.XY(), height * view.pixels.y / (2 * view.HalfExtent(screen.z).y), color});
+    }
+}
+
+int DrawList::LayerOf(const Texture* texture) {
+    const auto layer = std::ranges::find(textures, texture) - textures.begin();
+    if (layer == std::ssize(textures)) {
+        if (layer == kMostTextures) {
+            throw std::length_error("too many different textures are in use");
+        }
+        textures.push_back(texture);
+    }
+    return static_cast<int>(layer);
+}
+
+void DrawList::CloseRun(Vec3 center) {
+    runs.push_back({Dot(center - view.position, view.Forward()), runs.empty() ? 0 : runs.back().end,
+                    BatchOf(Pass::clear).IndexCount()});
+}
+
+void DrawList::AddSpotShadow(const Bounds& bounds) {
+    const Vec2 size = XZ(bounds.Size());
+    if (std::min(size.x, size.y) >= kLeastSpotCaster) {
+        AddDecal(
+            {.center = bounds.Center().WithY(bounds.min.y) + shadowPerHeight.Flat() * bounds.Size().y / 2,
+             .size = size * kSpotSpread,
+             .material = {kSpotColor, 1.0f, Blend::alpha, &Texture::SoftSpot()}});
+    }
+}
+
+void DrawList::Lay(const Decal& decal) {
+    DecalCutter cutter(decal, LayerOf(decal.material.texture), BatchOf(Pass::decals));
+    const auto under = std::ranges::find_if(
+        surfaces, [&](const HeightGrid* surface) { return surface->Covers(XZ(decal.center)); });
+    if (under != surfaces.end()) {
+        cutter.LayOn(**under);
+    } else {
+        cutter.LayFlat(decal.center.y);
+    }
+    for (const Floor& floor : floors) {
+        cutter.LayOn(*floor.mesh, floor.placement);
+    }
+}
+
+void DrawList::SortClearRuns() {
+    std::ranges::sort(runs, {}, [](const Run& run) { return std::pair(-run.depth, run.first); });
+    std::vector<std::uint32_t>& indices = BatchOf(Pass::clear).indices;
+    sortedIndices.clear();
+    for (const Run& run : runs) {
+        sortedIndices.insert(sortedIndices.end(), indices.begin() + run.first, indices.begin() + run.end);
+    }
+    indices.swap(sortedIndices);
+}
+
+}  // namespace tolvane::engine

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/models/Decal.h"
+#include "engine/models/View.h"
+
+namespace tolvane::engine {
+
+/// A text that stands in the world and faces the camera, as the screen sees it.
+struct Label {
+    std::string_view text;  ///< Good until the end of the frame.
+    Vec2 center;            ///< In pixels from the bottom left.
+    float height = 0.0f;    ///< In pixels.
+    Color color;
+};
+
+/// All that one picture shows apart from its scenery. Drawables hand over what they are made of, and the list
+/// leaves out what cannot be seen and merges the rest into a few batches. It keeps its memory from frame to
+/// frame. Meshes and vertices are copied at once, except for floors and surfaces.
+class DrawList {
+public:
+    /// The batches, in the order they are drawn.
+    enum class Pass { solid, shadowless, textured, decals, clear, silhouettes, outlines, onTop };
+    static constexpr std::size_t kPassCount = 8;
+    static constexpr int kMostTextures = 48;
+
+    /// `sunlight` is the way the sun shines. With `spotShadows`, soft spots stand in for real shadows.
+    void Begin(const View& newView, Vec3 sunlight, bool spotShadows = false);
+    void End();
+
+    const View& GetView() const { return view; }
+    /// Whether the box or its shadow can be seen; for skipping work that Add would throw away.
+    bool Sees(const Bounds& bounds) const;
+
+    void Add(const Mesh& mesh, const Affine& placement, const Material& material = {},
+             ColorSlots colors = {});
+    /// Every three vertices are a triangle in the world. They are unlit, blended, and seen from both sides.
+    void AddTriangles(std::span<const Vertex> corners, Material material);
+    /// A quad like that, reaching `right` and `up` from its centre.
+    void AddQuad(Vec3 center, Vec3 right, Vec3 up, const Material& material);
+    /// A line around all that is added this way, which shows through whatever is in front.
+    void AddOutline(const Mesh& mesh, const Affine& placement, Color color, float width);
+    /// Later decals cover earlier ones. Where there is no ground, one lies level at its centre.
+    void AddDecal(const Decal& decal);
+    /// `height` is in world units.
+    void AddLabel(std::string_view text, Vec3 position, float height, Color color);
+
+    /// What decals lie on. These draw nothing.
+    void AddSurface(const HeightGrid& surface) { surfaces.push_back(&surface); }
+    void AddFloor(const Mesh& mesh, const Affine& placement) { floors.push_back({&mesh, placement}); }
+
+    const Batch& GetBatch(Pass pass) const { return batches[static_cast<std::size_t>(pass)]; }
+    std::span<const Label> Labels() const { return labels; }
+    /// Every texture used so far, by layer. The first is none, and is white.
+    std::span<const Texture* const> Textures() const { return textures; }
+
+private:
+    struct Floor {
+        const Mesh* mesh = nullptr;
+        Affine placement;
+    };
+
+    /// Indices of the clear batch that are drawn together, farthest first.
+    struct Run {
+        float depth = 0.0f;
+        int first = 0;
+        int end = 0;
+    };
+
+    Batch& BatchOf(Pass pass) { return batches[static_cast<std::size_t>(pass)]; }
+    int LayerOf(const Texture* texture);
+    void CloseRun(Vec3 center);
+    void AddSpotShadow(const Bounds& bounds);
+    void Lay(const Decal& decal);
+    void SortClearRuns();
+
+    View view;
+    Frustum frustum;
+    Vec3 shadowPerHeight;
+    bool makesSpotShadows = false;
+    std::array<Batch, kPassCount> batches;
+    std::vector<Run> runs;
+    std::vector<std::uint32_t> sortedIndices;
+    std::vector<Decal> decals;
+    std::vector<const HeightGrid*> surfaces;
+    std::vector<Floor> floors;
+    std::vector<Label> labels;
+    std::vector<const Texture*> textures{nullptr};
+};
+
+}  // namespace tolvane::engine

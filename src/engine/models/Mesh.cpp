@@ -1,0 +1,121 @@
+#include "engine/models/Mesh.h"
+
+#include <array>
+#include <map>
+
+namespace tolvane::engine {
+
+namespace {
+
+constexpr float kWeldsPerUnit = 500.0f;
+
+/// Unlike Normalized, this keeps the direction of the tiny vectors that small triangles give.
+Vec3 Direction(Vec3 vector) {
+    const float length = vector.Length();
+    return length > 0.0f ? vector / length : kUp;
+}
+
+}  // namespace
+
+Affine NormalPlacement(const Affine& placement) {
+    const auto& [x, y, z, origin] = placement;
+    const float sign = Mirrors(placement) ? -1.0f : 1.0f;
+    return {Cross(y, z) * sign, Cross(z, x) * sign, Cross(x, y) * sign, kZero};
+}
+
+std::uint32_t Mesh::AddVertex(const Vertex& vertex) {
+    vertices.push_back(vertex);
+    bounds.Add(vertex.position);
+    return static_cast<std::uint32_t>(vertices.size() - 1);
+}
+
+void Mesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    indices.insert(indices.end(), {a, b, c});
+}
+
+void Mesh::Append(const Mesh& other, const Affine& placement) {
+    const ShapeEnd start{vertices.size(), indices.size()};
+    const Affine turn = NormalPlacement(placement);
+    for (Vertex vertex : other.vertices) {
+        vertex.position = placement.Point(vertex.position);
+        vertex.normal = Direction(turn.Vector(vertex.normal));
+        AddVertex(vertex);
+    }
+    const auto first = static_cast<std::uint32_t>(start.vertex);
+    const std::size_t second = Mirrors(placement) ? 2 : 1;
+    for (std::size_t i = 0; i < other.indices.size(); i += 3) {
+        AddTriangle(first + other.indices[i], first + other.indices[i + second],
+                    first + other.indices[i + 3 - second]);
+    }
+    for (const auto& [vertex, index] : other.shapeEnds) {
+        shapeEnds.push_back({start.vertex + vertex, start.index + index});
+    }
+    if (other.shapeEnds.empty() && !other.IsEmpty()) {
+        shapeEnds.push_back({vertices.size(), indices.size()});
+    }
+}
+
+void Mesh::Facet(float amount) {
+    Mesh faceted;
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        Vertex corner = vertices[indices[i]];
+        corner.normal = Direction(Lerp(corner.normal, Direction(FaceDirection(i - i % 3)), amount));
+        faceted.indices.push_back(faceted.AddVertex(corner));
+    }
+    *this = std::move(faceted);
+}
+
+void Mesh::Smooth() {
+    std::vector<Vec3> sums(vertices.size());
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        sums[indices[i]] += FaceDirection(i - i % 3);
+    }
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        vertices[i].normal = Direction(sums[i]);
+    }
+}
+
+std::vector<Mesh> Mesh::SplitIntoShapes() const {
+    if (shapeEnds.empty()) {
+        return {*this};
+    }
+    std::vector<Mesh> shapes;
+    ShapeEnd start;
+    for (const ShapeEnd& end : shapeEnds) {
+        Mesh& shape = shapes.emplace_back();
+        for (std::size_t i = start.vertex; i < end.vertex; ++i) {
+            shape.AddVertex(vertices[i]);
+        }
+        for (std::size_t i = start.index; i < end.index; ++i) {
+            shape.indices.push_back(indices[i] - static_cast<std::uint32_t>(start.vertex));
+        }
+        start = end;
+    }
+    return shapes;
+}
+
+const std::vector<Vec3>& Mesh::HullNormals() const {
+    if (hullNormals.size() == vertices.size()) {
+        return hullNormals;
+    }
+    const auto place = [](const Vertex& vertex) {
+        const Vec3 fine = vertex.position * kWeldsPerUnit;
+        return std::array{RoundToInt(fine.x), RoundToInt(fine.y), RoundToInt(fine.z)};
+    };
+    std::map<std::array<int, 3>, Vec3> sums;
+    for (const Vertex& vertex : vertices) {
+        sums[place(vertex)] += vertex.normal;
+    }
+    hullNormals.clear();
+    for (const Vertex& vertex : vertices) {
+        hullNormals.push_back(sums[place(vertex)].Normalized());
+    }
+    return hullNormals;
+}
+
+Vec3 Mesh::FaceDirection(std::size_t firstIndex) const {
+    const auto corner = [&](std::size_t which) { return vertices[indices[firstIndex + which]].position; };
+    return Cross(corner(1) - corner(0), corner(2) - corner(0));
+}
+
+}  // namespace tolvane::engine

@@ -1,0 +1,205 @@
+#include "engine/render/GroundPainter.h"
+
+#include "engine/models/Noise.h"
+
+namespace tolvane::engine {
+
+namespace {
+
+constexpr float kTexelsPerUnit = 2.0f;
+constexpr int kLargestMap = 2048;
+constexpr float kMapReach = 2.5f;   ///< The farthest distance that the map tells apart.
+constexpr float kFlowReach = 4.0f;  ///< How far from a river corners still learn where along it they are.
+constexpr int kBandRows = 4;
+constexpr int kPatchChannel = 2;
+constexpr float kPatchDarkness = 0.75f;
+constexpr int kGrainPixels = 512;
+
+PixelSize MapSize(const HeightGrid& surface) {
+    const Vec2 texels = surface.Size() * kTexelsPerUnit;
+    return {std::min(CeilToInt(texels.x), kLargestMap), std::min(CeilToInt(texels.y), kLargestMap)};
+}
+
+Vec2 PlaceInStream(const Ground& ground, Vec2 point) {
+    Course::Nearest nearest{.distance = kFlowReach};
+    for (const Course& river : ground.Rivers()) {
+        if (river.DistanceWithin(point, kFlowReach) < nearest.distance) {
+            nearest = river.Find(point);
+        }
+    }
+    return {nearest.along, nearest.across};
+}
+
+/// From 0 to 1, with `bumps` across the tile.
+float TileNoise(Vec2 point, int bumps, int seed) {
+    return Noise(point * static_cast<float>(bumps), seed, bumps) / 2 + 0.5f;
+}
+
+/// Courses of stones, each with a shade of its own and dark joints between.
+float Flagstones(Vec2 point) {
+    constexpr int kCourses = 24;
+    constexpr int kStones = 16;
+    const int course = FloorToInt(point.y * kCourses);
+    const Vec2 stones{point.x * kStones + static_cast<float>(course % 2) / 2, point.y * kCourses};
+    const auto fromJoint = [](float value) { return 0.5f - std::abs(Repeat(value, 1.0f) - 0.5f); };
+    const float face = SmoothStep(0.0f, 0.1f, std::min(fromJoint(stones.x) * 1.5f, fromJoint(stones.y)));
+    return Lerp(0.4f, 0.8f + 0.1f * HashNoise(FloorToInt(stones.x) % kStones, course, 0), face);
+}
+
+/// Neutral at a half, with a few lighter and darker spots.
+float Spots(float noise) {
+    return 0.5f + 0.5f * (SmoothStep(0.8f, 0.86f, noise) - SmoothStep(0.2f, 0.14f, noise));
+}
+
+}  // namespace
+
+GroundPainter::GroundPainter(const Ground& ground)
+    : ground(&ground), map(MapSize(ground.Surface())), mapTexture(map.size, GpuTexture::Format::rgba) {
+    BuildGrid();
+    PaintDistances();
+    PaintPatches({});
+}
+
+GpuTexture GroundPainter::MakeGrain() {
+    Bitmap grain({kGrainPixels, kGrainPixels});
+    for (int y = 0; y < kGrainPixels; ++y) {
+        for (int x = 0; x < kGrainPixels; ++x) {
+            const Vec2 point = Vec2{static_cast<float>(x), static_cast<float>(y)} / kGrainPixels;
+            const float fine = TileNoise(point, 57, 2);
+            grain.Set(
+                x, y,
+                {Lerp(TileNoise(point, 20, 1), fine, 0.22f), Spots(Lerp(TileNoise(point, 19, 3), fine, 0.2f)),
+                 Flagstones(point), Spots(TileNoise(point, 47, 4))});
+        }
+    }
+    GpuTexture texture(grain);
+    texture.SetRepeating();
+    return texture;
+}
+
+void GroundPainter::PaintPatches(std::span<const Prop> props) {
+    const auto light = [&](int x, int y) -> std::uint8_t& {
+        return map.bytes[(y * map.size.width + x) * Bitmap::kPixelBytes + kPatchChannel];
+    };
+    for (std::size_t i = kPatchChannel; i < map.bytes.size(); i += Bitmap::kPixelBytes) {
+        map.bytes[i] = 255;
+    }
+    const Vec2 texel = TexelCenter(1, 1) - TexelCenter(0, 0);
+    for (const Prop& prop : props) {
+        const Vec2 center = XZ(prop.placement.origin);
+        const Vec2 offset = center - ground->Surface().origin;
+        const auto range = [&](float middle, float step, int count) {
+            return std::pair(std::max(FloorToInt((middle - prop.patch) / step), 0),
+                             std::min(CeilToInt((middle + prop.patch) / step), count));
+        };
+        const auto [left, right] = range(offset.x, texel.x, map.size.width);
+        const auto [bottom, top] = range(offset.y, texel.y, map.size.height);
+        for (int y = bottom; y < top && prop.patch > 0.0f; ++y) {
+            for (int x = left; x < right; ++x) {
+                const float cover =
+                    SmoothStep(prop.patch, prop.patch / 3, Distance(TexelCenter(x, y), center));
+                light(x, y) = TruncateToInt<std::uint8_t>(light(x, y) * (1.0 - cover * kPatchDarkness));
+            }
+        }
+    }
+    mapTexture.Upload(0, 0, map.size, map.bytes.data());
+}
+
+void GroundPainter::Draw(const Frustum& frustum, const WorldShaders& shaders) const {
+    const Band seen = SeenBands(frustum);
+    mapTexture.Bind(kPictureUnit);
+    SetPaint(shaders.land);
+    grid.Draw(seen.firstLandIndex, seen.landEnd - seen.firstLandIndex);
+    SetPaint(shaders.water);
+    grid.Draw(landIndexCount + seen.firstWaterIndex, seen.waterEnd - seen.firstWaterIndex);
+}
+
+void GroundPainter::DrawDepth(const Frustum& frustum) const {
+    const Band seen = SeenBands(frustum);
+    grid.Draw(seen.firstLandIndex, seen.landEnd - seen.firstLandIndex);
+}
+
+void GroundPainter::BuildGrid() {
+    const HeightGrid& surface = ground->Surface();
+    Mesh land;
+    std::vector<std::uint32_t> water;
+    for (int row = 0; row < surface.rows; ++row) {
+        for (int column = 0; column < surface.columns; ++column) {
+            const Vec3 point = surface.Point(column, row);
+            land.AddVertex({point, surface.Normal(column, row), kWhite, PlaceInStream(*ground, XZ(point))});
+        }
+    }
+    for (int row = 0; row + 1 < surface.rows; ++row) {
+        if (row % kBandRows == 0) {
+            bands.push_back({.firstLandIndex = static_cast<int>(land.indices.size()),
+                             .firstWaterIndex = static_cast<int>(water.size())});
+        }
+        Band& band = bands.back();
+        for (int column = 0; column + 1 < surface.columns; ++column) {
+            const Vec3 middle = (surface.Point(column, row) + surface.Point(column + 1, row + 1)) / 2;
+            const bool wet = ground->DistanceToWater(middle, surface.cell) < surface.cell;
+            for (const HeightGrid::Corner step : HeightGrid::kCellTriangles) {
+                (wet ? water : land.indices)
+                    .push_back((row + step.row) * surface.columns + column + step.column);
+                band.bounds.Add(surface.Point(column + step.column, row + step.row));
+            }
+        }
+        band.landEnd = static_cast<int>(land.indices.size());
+        band.waterEnd = static_cast<int>(water.size());
+    }
+    landIndexCount = static_cast<int>(land.indices.size());
+    land.indices.insert(land.indices.end(), water.begin(), water.end());
+    Batch batch;
+    batch.Add(land, {}, {});
+    grid.Upload(batch.vertices, batch.indices);
+}
+
+void GroundPainter::PaintDistances() {
+    const auto encode = [](float distance) { return InverseLerp(-kMapReach, kMapReach, distance); };
+    for (int y = 0; y < map.size.height; ++y) {
+        for (int x = 0; x < map.size.width; ++x) {
+            const Vec2 point = TexelCenter(x, y);
+            const float broad = 0.5f + 0.45f * Noise(point / 7.0f, 11) + 0.22f * Noise(point / 2.6f, 12);
+            map.Set(x, y,
+                    {encode(DistanceToCourses(ground->Paths(), point, kMapReach)),
+                     encode(DistanceToCourses(ground->Rivers(), point, kMapReach)), 1.0f, broad});
+        }
+    }
+}
+
+Vec2 GroundPainter::TexelCenter(int x, int y) const {
+    const Vec2 fraction{(static_cast<float>(x) + 0.5f) / static_cast<float>(map.size.width),
+                        (static_cast<float>(y) + 0.5f) / static_cast<float>(map.size.height)};
+    return ground->Surface().origin + Scale(fraction, ground->Surface().Size());
+}
+
+GroundPainter::Band GroundPainter::SeenBands(const Frustum& frustum) const {
+    const auto isSeen = [&](const Band& band) { return frustum.Sees(band.bounds); };
+    const auto first = std::ranges::find_if(bands, isSeen);
+    if (first == bands.end()) {
+        return {};
+    }
+    const auto last = std::find_if(bands.rbegin(), bands.rend(), isSeen);
+    return {{}, first->firstLandIndex, last->landEnd, first->firstWaterIndex, last->waterEnd};
+}
+
+void GroundPainter::SetPaint(const Shader& shader) const {
+    const HeightGrid& surface = ground->Surface();
+    const GroundLook& look = ground->Look();
+    const auto setRamp = [&](const char* dark, const char* light, const Paint& paint) {
+        shader.Set(dark, paint.low);
+        shader.Set(light, paint.high);
+    };
+    shader.Use();
+    shader.Set("uMapArea", Color{surface.origin.x, surface.origin.y, surface.Size().x, surface.Size().y});
+    shader.Set("uMapReach", kMapReach);
+    setRamp("uGrassDark", "uGrassLight", look.field);
+    setRamp("uDirtDark", "uDirtLight", look.path);
+    setRamp("uRockDark", "uRockLight", look.cliff);
+    setRamp("uDeep", "uShallow", look.water);
+    shader.Set("uBank", look.bank.high);
+    shader.Set("uPaving", look.paved ? 1.0f : 0.0f);
+    shader.Set("uFlow", look.flow);
+}
+
+}  // namespace tolvane::engine

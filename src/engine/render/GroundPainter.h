@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/models/Ground.h"
+#include "engine/render/WorldShaders.h"
+#include "engine/render/gpu/GpuTexture.h"
+
+namespace tolvane::engine {
+
+/// Draws one Ground: its grid, and a map over it from which the shader paints paths, banks, water and the
+/// soft patches under props.
+class GroundPainter {
+public:
+    explicit GroundPainter(const Ground& ground);
+
+    /// The fine detail that every ground shares, as a tile.
+    static GpuTexture MakeGrain();
+
+    const Ground* GetGround() const { return ground.Get(); }
+    void PaintPatches(std::span<const Prop> props);
+    void Draw(const Frustum& frustum, const WorldShaders& shaders) const;
+    /// With the shader that is in use.
+    void DrawDepth(const Frustum& frustum) const;
+
+private:
+    /// A few rows of cells. What is seen is a run of bands, which takes one call for land and one for water.
+    struct Band {
+        Bounds bounds;
+        int firstLandIndex = 0;
+        int landEnd = 0;
+        int firstWaterIndex = 0;
+        int waterEnd = 0;
+    };
+
+    void BuildGrid();
+    void PaintDistances();
+    Vec2 TexelCenter(int x, int y) const;
+    Band SeenBands(const Frustum& frustum) const;
+    void SetPaint(const Shader& shader) const;
+
+    Ref<const Ground> ground;
+    Bitmap map;  ///< Distance to a path, distance to a river, light left by patches, broad noise.
+    GpuTexture mapTexture;
+    Geometry grid = MakeBatchGeometry();
+    std::vector<Band> bands;
+    int landIndexCount = 0;  ///< The water's indices come after the land's.
+};
+
+}  // namespace tolvane::engine

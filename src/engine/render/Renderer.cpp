@@ -1,0 +1,63 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Studio.h"
+#include "engine/render/WorldPainter.h"
+
+namespace tolvane::engine {
+
+Renderer::Renderer() {
+    Gpu::RequireVersion();
+    studio = std::make_unique<Studio>();
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::SetQuality(int level) {
+    if (std::exchange(quality, level) != level) {
+        world.reset();
+    }
+}
+
+void Renderer::Draw(PixelSize size) {
+    DrawInto(nullptr, size);
+}
+
+Bitmap Renderer::Capture(PixelSize size) {
+    const RenderTarget target(size, RenderTarget::Kind::color);
+    DrawInto(&target, size);
+    return target.Read();
+}
+
+const GpuTexture& Renderer::ModelPicture(const ModelAsset& model) {
+    return studio->ModelPicture(model);
+}
+
+const GpuTexture* Renderer::CameraPicture(const Camera& camera) const {
+    return studio->CameraPicture(camera);
+}
+
+void Renderer::DrawInto(const RenderTarget* target, PixelSize size) {
+    Gpu::Stats() = {};
+    studio->UpdateCameraPictures();
+    labels = {};
+    if (const Ref<Camera> camera = Camera::Shown()) {
+        if (!world) {
+            world = std::make_unique<WorldPainter>(Quality::OfLevel(quality));
+        }
+        world->Draw(*camera, target, size);
+        labels = world->Labels();
+    } else {
+        RenderTarget::UseOrWindow(target, size);
+        Gpu::ClearScissor();
+        Gpu::Clear(kBlack);
+    }
+    RenderTarget::UseOrWindow(target, size);
+    if (overlay) {
+        Gpu::BeginOverlay();
+        overlay->Paint(*this, size);
+    }
+    labels = {};
+    stats = Gpu::Stats();
+}
+
+}  // namespace tolvane::engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/models/Camera.h"
+#include "engine/models/ModelAsset.h"
+#include "engine/render/DrawListPainter.h"
+#include "engine/render/gpu/RenderTarget.h"
+
+namespace tolvane::engine {
+
+/// Takes pictures of things on a clear ground, in an even light of its own: icons and previews.
+class Studio {
+public:
+    using Subject = std::function<void(DrawList&)>;
+
+    /// A view from `angles` that the mesh just fits into.
+    static View FramingView(const Mesh& mesh, Vec3 angles, PixelSize size);
+
+    /// Leaves the target that was in use, and the state for drawing an overlay, as it found them.
+    void Shoot(const View& view, const Subject& subject, const RenderTarget& picture);
+
+    const GpuTexture& ModelPicture(const ModelAsset& model);
+    /// Draws the pictures of the running cameras that have a texture, and forgets those of all others.
+    void UpdateCameraPictures();
+    const GpuTexture* CameraPicture(const Camera& camera) const;
+
+private:
+    WorldShaders shaders{WorldShaders::Shadows::none};
+    DrawList list;
+    DrawListPainter painter;
+    std::optional<RenderTarget> samples;
+    std::map<const ModelAsset*, RenderTarget> modelPictures;
+    std::map<const Camera*, RenderTarget> cameraPictures;
+};
+
+}  // namespace tolvane::engine

@@ -1,0 +1,84 @@
+#include "engine/render/WorldPainter.h"
+
+#include "engine/flow/Clock.h"
+
+namespace tolvane::engine {
+
+namespace {
+
+constexpr std::array<Quality, 3> kQualities{{{1024, 0, false, Quality::Edges::jagged},
+                                             {1024, 1024, true, Quality::Edges::smoothed},
+                                             {2048, 1024, true, Quality::Edges::multisampled}}};
+
+constexpr double kWaterPeriod = 3600.0;  ///< Seconds. The water's time wraps before a float grows coarse.
+constexpr std::array<VertexAttribute, 1> kScreenLayout{{{.count = 2}}};
+
+}  // namespace
+
+const Quality& Quality::OfLevel(int level) {
+    return kQualities[std::clamp(level, 0, static_cast<int>(kQualities.size()) - 1)];
+}
+
+WorldPainter::WorldPainter(const Quality& quality)
+    : quality(quality),
+      shaders(quality.movingShadowPixels > 0 ? WorldShaders::Shadows::all : WorldShaders::Shadows::still),
+      wholeScreen(kScreenLayout, sizeof(Vec2)),
+      shadows(quality.stillShadowPixels, quality.movingShadowPixels) {
+    wholeScreen.Upload(std::array<Vec2, 3>{{{-1, -1}, {-1, 3}, {3, -1}}}, std::array{0U, 1U, 2U});
+}
+
+void WorldPainter::Draw(const Camera& camera, const RenderTarget* target, PixelSize size) {
+    View view = camera.GetView();
+    view.pixels = {static_cast<float>(size.width), static_cast<float>(size.height)};
+    const Light& light = Lighting::Current();
+
+    list.Begin(view, light.Sunlight(), quality.movingShadowPixels == 0);
+    Drawable::DrawAll(camera.Layers(), list);
+    list.End();
+    painter.Upload(list);
+    const bool sceneryChanged = scenery.Refresh(camera.Layers());
+    Resize(size);
+
+    Gpu::BeginOpaque();
+    shadows.Update(view, light.Sunlight(), scenery, sceneryChanged, painter.Solid());
+    frame.value().Use();
+    Gpu::Clear(light.fog);
+    shaders.SetFrame(view, light, shadows.SunView(),
+                     static_cast<float>(std::fmod(Clock::Now(), kWaterPeriod)));
+    painter.DrawOpaque(shaders);
+    scenery.Draw(Frustum(view), shaders, quality.details);
+    painter.DrawBlended(shaders);
+    Present(frame.value(), target);
+}
+
+void WorldPainter::Resize(PixelSize size) {
+    if (frame && frame->Size() == size) {
+        return;
+    }
+    if (quality.edges == Quality::Edges::multisampled) {
+        frame.emplace(size, RenderTarget::Kind::multisampled);
+        resolved.emplace(size, RenderTarget::Kind::color);
+    } else {
+        frame.emplace(size, RenderTarget::Kind::scene);
+    }
+}
+
+void WorldPainter::Present(const RenderTarget& drawn, const RenderTarget* target) const {
+    if (quality.edges == Quality::Edges::smoothed) {
+        RenderTarget::UseOrWindow(target, drawn.Size());
+        Gpu::SetBlending(false);
+        drawn.Texture().Bind(kPictureUnit);
+        smoothing.Use();
+        smoothing.Set("uPixel", Vec2{1.0f / static_cast<float>(drawn.Size().width),
+                                     1.0f / static_cast<float>(drawn.Size().height)});
+        wholeScreen.Draw();
+    } else if (resolved && !target) {
+        // Samples can only be merged into the very same format, which a window need not have.
+        drawn.CopyTo(&*resolved);
+        resolved->CopyTo(nullptr);
+    } else {
+        drawn.CopyTo(target);
+    }
+}
+
+}  // namespace tolvane::engine

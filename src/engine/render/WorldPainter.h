@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/models/Camera.h"
+#include "engine/render/DrawListPainter.h"
+#include "engine/render/ShadowMaps.h"
+
+namespace tolvane::engine {
+
+/// What a level of quality pays for.
+struct Quality {
+    enum class Edges { jagged, smoothed, multisampled };
+
+    /// Levels outside 0 to 2 read as the nearest.
+    static const Quality& OfLevel(int level);
+
+    int stillShadowPixels;
+    int movingShadowPixels;  ///< With 0, what moves has a soft spot under it instead.
+    bool details;
+    Edges edges;
+};
+
+/// Draws the world as one camera sees it, with scenery and shadows.
+class WorldPainter {
+public:
+    explicit WorldPainter(const Quality& quality);
+
+    /// Into the window when there is no target.
+    void Draw(const Camera& camera, const RenderTarget* target, PixelSize size);
+    std::span<const Label> Labels() const { return list.Labels(); }
+
+private:
+    void Resize(PixelSize size);
+    void Present(const RenderTarget& drawn, const RenderTarget* target) const;
+
+    const Quality& quality;
+    WorldShaders shaders;
+    Shader smoothing = MakeSmoothingShader();
+    Geometry wholeScreen;
+    ShadowMaps shadows;
+    SceneryCache scenery;
+    DrawList list;
+    DrawListPainter painter;
+    std::optional<RenderTarget> frame;
+    std::optional<RenderTarget> resolved;
+};
+
+}  // namespace tolvane::engine
