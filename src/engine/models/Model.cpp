@@ -1,5 +1,7 @@
 #include "engine/models/Model.h"
 
+#include <utility>
+
 #include "engine/flow/Clock.h"
 
 namespace tolvane::engine {

@@ -1,5 +1,7 @@
 #include "engine/models/Shape.h"
 
+#include <utility>
+
 #include "engine/models/ModelAsset.h"
 #include "engine/models/Noise.h"
 #include "engine/models/Shapes.h"

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <numeric>
+#include <utility>
 
 #include "engine/models/Noise.h"
 
