@@ -1,0 +1,54 @@
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "apps/bench/server/ServerBench.h"
+#include "online/service/sql/Sql.h"
+
+namespace {
+
+using namespace tolvane;
+
+constexpr int kExitBadArgument = 2;
+
+// Each benchmark is a folder beside this file, and a function here that declares its command.
+
+void AddServerCommand(CLI::App& app) {
+    const auto options = std::make_shared<bench::ServerBenchOptions>();
+    CLI::App* command = app.add_subcommand("server", "Measures the online service over loopback");
+    command->add_option("--accounts", options->accounts, "How many players the database holds")
+        ->check(CLI::Range(100, 100'000'000))
+        ->capture_default_str();
+    command->add_option("--db", options->databaseUrl, "An empty database, left filled; else a temporary one")
+        ->type_name("URL")
+        ->each(online::DialectOf);
+    command->add_option("--seconds", options->secondsPerRun, "The length of each run")
+        ->check(CLI::Range(0.01, 60.0))
+        ->capture_default_str();
+    command->callback([options] { bench::RunServerBench(*options); });
+}
+
+int Fail(const std::exception& error, int status) {
+    std::cerr << "tolvane-bench: " << error.what() << '\n';
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    CLI::App app("Measures Tolvane. Prints a table and, last, one JSON object.", "tolvane-bench");
+    app.require_subcommand(1);
+    AddServerCommand(app);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return app.exit(request);
+    }
+    return EXIT_SUCCESS;
+} catch (const CLI::ParseError& error) {
+    return Fail(error, kExitBadArgument);
+} catch (const std::invalid_argument& error) {
+    return Fail(error, kExitBadArgument);
+} catch (const std::exception& error) {
+    return Fail(error, EXIT_FAILURE);
+}

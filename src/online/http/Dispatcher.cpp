@@ -1,0 +1,28 @@
+#include "online/http/Dispatcher.h"
+
+namespace tolvane::online {
+namespace {
+
+constexpr int kWriteThreads = 64;  // They mostly sleep; this is how many writes can share a commit.
+constexpr std::size_t kWriteQueue = 4096;
+constexpr int kHashThreads = 4;          // 64 MiB each.
+constexpr std::size_t kHashQueue = 128;  // About four seconds of work.
+
+}  // namespace
+
+Dispatcher::Dispatcher(Service& service)
+    : service(service), writes(kWriteThreads, kWriteQueue), passwordHashes(kHashThreads, kHashQueue) {}
+
+void Dispatcher::Dispatch(Request request, const std::function<void(Response)>& reply) {
+    const Service::Cost cost = Service::CostOf(request);
+    if (cost == Service::Cost::Read) {
+        reply(service.Handle(request));
+        return;
+    }
+    Lane& lane = cost == Service::Cost::Write ? writes : passwordHashes;
+    if (!lane.TryPost([this, request = std::move(request), reply] { reply(service.Handle(request)); })) {
+        reply(Refusal(kUnavailable, "The server is too busy").ToResponse());
+    }
+}
+
+}  // namespace tolvane::online

@@ -1,0 +1,199 @@
+// The real programs, treated badly.
+
+#include <atomic>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "online/protocol/Exchange.h"
+#include "tests/online/rig/Deployment.h"
+#include "tests/online/rig/Player.h"
+
+namespace tolvane::online {
+namespace {
+
+using namespace rig;
+using namespace testing;
+
+const std::string kHealthCheck = "GET /health HTTP/1.1\r\nConnection: close\r\n\r\n";
+
+class ServerTest : public Test {
+protected:
+    std::string Exchange(const std::string& bytes) {
+        Socket socket = Socket::ConnectTo(server.Port());
+        socket.Send(bytes);
+        return socket.ReadUntilClosed();
+    }
+
+    Deployment deployment{Backend::ServerOnSqlite};
+    Server& server = deployment.servers.front();
+};
+
+TEST_F(ServerTest, AnswersBrokenHttpAndGoesOn) {
+    const std::string tooMuch(kMaxBodyBytes + 1, 'x');
+    const struct {
+        std::string request, status;
+    } cases[] = {
+        {"\x16\x03\x01 nonsense\r\n\r\n", "400"},
+        {"POST /v1/info HTTP/1.1\r\nContent-Length: -1\r\n\r\n", "400"},
+        {"POST /v1/info HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n" + tooMuch, "413"},
+        {"POST /v1/info HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n40001\r\n" + tooMuch, "413"},
+        {"GET /health HTTP/1.1\r\nPadding: " + tooMuch + "\r\n\r\n", "413"},
+        {"GET /documents/../practice/bases.yaml HTTP/1.0\r\n\r\n", "404"},
+        {"GET /v1/info HTTP/1.0\r\n\r\n", "405"},
+        {kHealthCheck, "200"},
+    };
+    for (const auto& [request, status] : cases) {
+        EXPECT_THAT(Exchange(request), StartsWith("HTTP/1.1 " + status)) << request.substr(0, 60);
+    }
+    EXPECT_THAT(Exchange("GET /health HTTP/1.1\r\n\r\n" + kHealthCheck), ContainsRegex("200 OK.*200 OK"));
+}
+
+TEST_F(ServerTest, StalledConnectionsStarveNobodyAndDoNotHoldUpAStop) {
+    server.Start({"--max-connections", "64"});
+    std::vector<Socket> stalled;
+    for (int i = 0; i < 300; ++i) {
+        stalled.push_back(Socket::ConnectTo(server.Port()));
+        if (i % 2 == 1) {
+            stalled.back().Send("POST /v1/save HTTP/1.1\r\nContent-Length: 100\r\n\r\n{");
+        }
+    }
+    EXPECT_EQ(Player(deployment.NextClient("phone")).Register("ANN"), "");
+    EXPECT_EQ(stalled.front().ReadUntilClosed(), "");
+    server.Stop();
+}
+
+TEST_F(ServerTest, AdmitsOnlyItsApplicationAndLogsNoSecret) {
+    server.Start({"--app", "tolvane:hush-hush"});
+    ClientSettings settings = deployment.NextClient("phone");
+    settings.applicationId = "tolvane";
+    EXPECT_THAT(Player(settings).Register("ANN"), HasSubstr("application"));
+    settings.applicationKey = "hush-hush";
+    EXPECT_EQ(Player(settings).Register("ANN"), "");
+    EXPECT_THAT(server.Log(), Not(AnyOf(HasSubstr("hush"), HasSubstr(kPassword), HasSubstr("ANN"))));
+}
+
+TEST_F(ServerTest, OverTlsTheClientVerifiesTheCertificateAndItsName) {
+    const std::string certificate = deployment.folder.path / "cert.pem",
+                      key = deployment.folder.path / "key.pem";
+    ASSERT_EQ(Process({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=test",
+                       "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate})
+                  .Wait(),
+              0);
+    server.Start({"--tls-cert", certificate, "--tls-key", key});
+    const auto registerAt = [&](const std::string& host, const std::string& trusted) {
+        ClientSettings settings = deployment.NextClient("phone");
+        settings.address = host + ':' + std::to_string(server.Port());
+        settings.trustedCertificates = trusted;
+        return Player(settings).Register("ANN");
+    };
+    EXPECT_THAT(registerAt("https://127.0.0.1", ""), HasSubstr("certificate"));
+    EXPECT_THAT(registerAt("https://localhost", certificate), HasSubstr("certificate"));
+    EXPECT_NE(registerAt("http://127.0.0.1", ""), "");
+    EXPECT_EQ(registerAt("https://127.0.0.1", certificate), "");
+}
+
+TEST_F(ServerTest, APlayerIsLoggedOutWhenTheServerHasLostTheAccount) {
+    Player player(deployment.NextClient("phone"));
+    ASSERT_EQ(player.Register("ANN"), "");
+    server.Stop();
+    EXPECT_FALSE(player.Report(1));
+    EXPECT_TRUE(player.Own().authenticated);
+
+    std::filesystem::remove(deployment.folder.path / "online.db");
+    server.Start({"--practice-bases"});
+    EXPECT_FALSE(player.Report(1));
+    EXPECT_FALSE(player.Own().authenticated);
+    ASSERT_EQ(player.Register("ANN"), "");
+    EXPECT_THAT(player.Search(0, 10'000, 1), SizeIs(1));
+}
+
+class CrashTest : public TestWithParam<Backend> {};
+
+INSTANTIATE_TEST_SUITE_P(Each, CrashTest, Values(Backend::ServerOnSqlite, Backend::TwoServersOnPostgres),
+                         [](const auto& info) { return NameOf(info.param); });
+
+TEST_P(CrashTest, KillingTheServerAmidWritesLosesNothingAcknowledged) {
+    struct Writer {
+        std::optional<Player> player;
+        std::atomic<std::int64_t> acknowledged = 0;
+
+        void SaveUntilFailure() {
+            for (OnlineUser& own = player->Own();; ++acknowledged) {
+                own.customData[kRatingKey] = own.appCustomData[kAvatarKey] = acknowledged + 1;
+                if (!player->Save(own, {kRatingKey, kAvatarKey}).empty()) {
+                    return;
+                }
+            }
+        }
+    };
+    Deployment deployment(GetParam());
+    std::array<Writer, 6> writers;
+    for (int number = 0; Writer & writer : writers) {
+        writer.player.emplace(deployment.NextClient("phone"));
+        ASSERT_EQ(writer.player->Register("WRITER" + std::to_string(++number)), "");
+    }
+    {
+        std::vector<std::jthread> threads;
+        for (Writer& writer : writers) {
+            threads.emplace_back([&writer] { writer.SaveUntilFailure(); });
+        }
+        WaitUntil("writes",
+                  [&] { return std::ranges::all_of(writers, [](auto& w) { return w.acknowledged > 50; }); });
+        for (Server& server : deployment.servers) {
+            server.Kill();
+        }
+    }
+
+    deployment.Restart();
+    for (Writer& writer : writers) {
+        const auto record = writer.player->Load(writer.player->Own().id);
+        ASSERT_NE(record, nullptr);
+        EXPECT_THAT(RatingOf(*record) - writer.acknowledged, AnyOf(0, 1));
+        EXPECT_EQ(record->appCustomData.at(kAvatarKey), record->customData.at(kRatingKey));
+    }
+}
+
+TEST(PostgresTest, TheServerOutlivesARestartOfItsDatabase) {
+    Deployment deployment(Backend::TwoServersOnPostgres);
+    Player player(deployment.NextClient("phone"));
+    ASSERT_EQ(player.Register("ANN"), "");
+    deployment.postgres->Stop();
+    EXPECT_FALSE(player.Report(1));
+    EXPECT_NE(player.Authenticate("ANN"), "");
+    EXPECT_THAT(deployment.servers.front().Log(),
+                AllOf(HasSubstr("/v1/score failed"), Not(HasSubstr("ANN"))));
+    deployment.postgres->Start();
+    EXPECT_TRUE(player.Report(2));
+}
+
+TEST(CommandLineTest, ABadArgumentGetsOneLineAndStatusTwo) {
+    const std::vector<std::string> commands[] = {
+        {TOLVANE_SERVER},
+        {TOLVANE_SERVER, "--listen", "127.0.0.1:70000", "--db", "sqlite:///dev/null"},
+        {TOLVANE_SERVER, "--listen", "0.0.0.0:0", "--db", "sqlite:///dev/null"},
+        {TOLVANE_SERVER, "--listen", "127.0.0.1:0", "--db", "postgresql://me:hush%zz@host"},
+        {TOLVANE_BENCH, "server", "--accounts", "many"},
+        {TOLVANE_BENCH, "server", "--db", "file.db"},
+    };
+    for (const auto& command : commands) {
+        Process process(command);
+        EXPECT_EQ(process.Wait(), 2) << command.back();
+        EXPECT_THAT(process.Output(), AllOf(MatchesRegex("tolvane-[^\n]+\n"), Not(HasSubstr("hush"))));
+    }
+}
+
+TEST(BenchTest, RunsWithoutErrorsAndRefusesADatabaseInUse) {
+    const Folder folder;
+    const std::vector<std::string> command{
+        TOLVANE_BENCH, "server", "--accounts", "200",
+        "--seconds",   "0.02",   "--db",       "sqlite://" + (folder.path / "bench.db").string()};
+    Process bench(command);
+    EXPECT_EQ(bench.Wait(), 0);
+    EXPECT_THAT(bench.Output(),
+                AllOf(ContainsRegex(R"("mixedPerSecond":[1-9])"), EndsWith("\"errors\":0}\n")));
+    EXPECT_EQ(Process(command).Wait(), 2);
+}
+
+}  // namespace
+}  // namespace tolvane::online

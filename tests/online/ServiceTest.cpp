@@ -1,0 +1,266 @@
+// The rules, against requests that an honest client would never send.
+
+#include <fstream>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "online/service/PracticeBases.h"
+#include "online/service/Service.h"
+#include "tests/online/rig/Machine.h"
+
+namespace tolvane::online {
+namespace {
+
+using namespace testing;
+using namespace std::literals;
+using Session = SessionReply<Hashtable>;
+
+const std::string kPassword = "a-password-to-look-for";
+const std::string kDeviceKey = "a-device-key-to-look-for";
+
+class ServiceTest : public Test {
+protected:
+    template <class Message>
+    Response Send(const Message& message, const Session& as = {}, const std::string& peer = "") {
+        return service->Handle(
+            {.path = Message::kPath, .token = as.token, .body = Encode(message), .peer = peer});
+    }
+
+    template <class Message>
+    typename Message::Reply Ask(const Message& message, const Session& as = {}) {
+        return Decode<typename Message::Reply>(Send(message, as).body);
+    }
+
+    Session Join(const std::string& login, Value rating = 0, Table appCustomData = {}) {
+        return Ask(RegisterRequest{{login, kPassword, kDeviceKey}, {{kRatingKey, rating}}, appCustomData});
+    }
+
+    static SaveRequest Match(UserId target, UserId named, std::int64_t score) {
+        return {
+            target, {{kRatingKey, 9999}}, {{kHistoryKey, Encode(FightHistory{{{"Forged", named, score}}})}}};
+    }
+
+    rig::Folder folder;
+    ServiceSettings settings{.databaseUrl = "sqlite://" + (folder.path / "online.db").string(),
+                             .clock = std::make_shared<ServiceClock>(ServiceClock::Pace::Standing),
+                             .seed = 1,
+                             .passwordEffort = secrets::Effort::Least};
+    std::optional<Service> service{settings};
+};
+
+TEST_F(ServiceTest, BadRequestsGetAClearRefusalAndChangeNothing) {
+    const Session ann = Join("ANN", 5);
+    const std::string before = Send(LoadRequest{ann.user.id}, ann).body;
+    const auto saving = [](const std::string& value) {
+        return R"({"id":1,"customData":{"Rating":6},"appCustomData":{"nickName":)" + value + "}}";
+    };
+    const auto searching = [](const std::string& key, const std::string& value, int count) {
+        return Encode(SearchRequest{{{.key = key, .value = value}}, count});
+    };
+    const struct {
+        std::string path, body;
+        int status;
+        std::string hint;
+    } cases[] = {
+        {"/v1/save", "", 400, "not JSON"},
+        {"/v1/save", saving("\"cut"), 400, "not JSON"},
+        {"/v1/save", saving("\"\xC3\x28\""), 400, "UTF-8"},
+        {"/v1/save", saving(R"("\ud800")"), 400, "UTF-8"},
+        {"/v1/save", saving("1") + "\0junk"s, 400, "not JSON"},
+        {"/v1/save", saving(std::string(100'000, '[') + std::string(100'000, ']')), 400, "nested"},
+        {"/v1/save", saving("1.5"), 400, "texts and integers"},
+        {"/v1/save", saving("9223372036854775808"), 400, "64-bit"},
+        {"/v1/save", saving('"' + std::string(kMaxBodyBytes, 'x') + '"'), 413, "too large"},
+        {"/v1/save", "[]", 400, "object"},
+        {"/v1/save", R"({"id":1})", 400, "customData"},
+        {"/v1/load", R"({"id":"1 OR 1=1"})", 400, "integer"},
+        {"/v1/search", searching("1=1", "0", 1), 400, "Only Rating"},
+        {"/v1/search", searching("Rating", "0 OR 1=1", 1), 400, "decimal"},
+        {"/v1/search", searching("Rating", "0", -1), 400, "count"},
+        {"/v1/score", Encode(ScoreRequest{"other", "1"}), 404, "leaderboard"},
+        {"/v1/leaderboard", Encode(LeaderboardRequest{kRatingLeaderboard, INT64_MIN, 1}), 400, "page"},
+        {"/v1/leaderboard", Encode(LeaderboardRequest{kRatingLeaderboard, 1, 101}), 400, "page"},
+        {"/v1/register", Encode(RegisterRequest{{"Practice 1", kPassword, kDeviceKey}}), 400, "userName"},
+        {"/v1/register", Encode(RegisterRequest{{"BOB", kPassword, ""}}), 400, "deviceKey"},
+        {"/v2/save", saving("1"), 404, "operation"},
+        {"/health", "", 405, "GET"},
+    };
+    for (const auto& [path, body, status, hint] : cases) {
+        const Response response = service->Handle({.path = path, .token = ann.token, .body = body});
+        EXPECT_EQ(response.status, status) << path << ' ' << hint;
+        EXPECT_THAT(Decode<ErrorReply>(response.body).message, HasSubstr(hint));
+    }
+    EXPECT_EQ(Send(LoadRequest{ann.user.id}, ann).body, before);
+    EXPECT_EQ(Send(LoadRequest{ann.user.id + 1}, ann).status, 404);
+}
+
+TEST_F(ServiceTest, ARecordCannotBeGrownPastTheLimitKeyByKey) {
+    const Session ann = Join("ANN");
+    const std::string half(kMaxBodyBytes / 2, 'x');
+    EXPECT_EQ(Send(SaveRequest{ann.user.id, {}, {{"a", half}}}, ann).status, 200);
+    EXPECT_EQ(Send(SaveRequest{ann.user.id, {}, {{"b", half}}}, ann).status, 413);
+}
+
+TEST_F(ServiceTest, EveryOperationOnRecordsNeedsALiveToken) {
+    const Session ann = Join("ANN");
+    const auto statuses = [&](const Session& as) {
+        return std::array{Send(LoadRequest{1}, as).status, Send(SaveRequest{1}, as).status,
+                          Send(SearchRequest(), as).status,
+                          Send(ScoreRequest{kRatingLeaderboard, "1"}, as).status,
+                          Send(LeaderboardRequest{kRatingLeaderboard}, as).status};
+    };
+    EXPECT_THAT(statuses({}), Each(401));
+    EXPECT_THAT(statuses({.token = secrets::Digest(ann.token)}), Each(401));
+    settings.clock->Advance(24h - 1s);
+    EXPECT_THAT(statuses(ann), Each(200));
+    settings.clock->Advance(1s);
+    EXPECT_THAT(statuses(ann), Each(401));
+}
+
+TEST_F(ServiceTest, SecretsAreStoredOnlyAsHashesAndNeverSent) {
+    const Session ann = Join("ANN");
+    const std::string reply = Send(LoginRequest{{"ANN", kPassword, kDeviceKey}}).body;
+    service.reset();
+    const std::string stored = rig::ReadFile(folder.path / "online.db");
+    EXPECT_NE(stored.find("$argon2id$"), std::string::npos);
+    for (const std::string& secret : {kPassword, kDeviceKey, ann.token}) {
+        EXPECT_EQ(stored.find(secret), std::string::npos) << secret;
+        EXPECT_THAT(reply,
+                    Not(AnyOf(HasSubstr(secret), HasSubstr(secrets::Digest(secret)), HasSubstr("argon"))));
+    }
+}
+
+TEST_F(ServiceTest, FailedLoginsAreThrottledWithoutLockingOutTheOwner) {
+    Join("ANN");
+    const LoginRequest right{{"ANN", kPassword, kDeviceKey}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Send(LoginRequest{{"ANN", kPassword, kDeviceKey + "?"}}, {}, "guesser").status, 401);
+    }
+    EXPECT_EQ(Send(right, {}, "guesser").status, 429);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(Send(right, {}, "owner").status, 200);
+    }
+    settings.clock->Advance(60s);
+    EXPECT_EQ(Send(right, {}, "guesser").status, 200);
+}
+
+TEST_F(ServiceTest, AnotherPlayersRecordChangesOnlyAsOneMatchWould) {
+    std::string longName = "x";
+    while (longName.size() < 10'000) {
+        longName += "Ж";
+    }
+    const Session ann = Join("ANN", 0, {{kNickNameKey, longName}});
+    const UserId bob = Join("BOB", 10, {{kHistoryKey, "broken {"}}).user.id;
+
+    SaveRequest withExtraKey = Match(bob, ann.user.id, 1);
+    withExtraKey.appCustomData[kPlayerDataKey] = "{}";
+    for (const SaveRequest& forged :
+         {Match(bob, ann.user.id, 33), Match(bob, ann.user.id, INT64_MIN), Match(bob, bob, 1), withExtraKey,
+          SaveRequest{bob, {{kRatingKey, 11}}}, SaveRequest{bob, {{kRatingKey, 11}}, {{kHistoryKey, 0}}}}) {
+        EXPECT_EQ(Send(forged, ann).status, 403) << Encode(forged);
+    }
+
+    const Hashtable record = Ask(Match(bob, ann.user.id, -16), ann);
+    EXPECT_EQ(record.customData.at(kRatingKey), Value(0));
+    EXPECT_EQ(ToText(record.appCustomData.at(kHistoryKey)),
+              R"({"fights":[{"playerName":")" + longName.substr(0, 95) + R"(","playerID":1,"score":-16}]})");
+}
+
+TEST_F(ServiceTest, MatchResultsAreThrottledPerWriterAfterABurst) {
+    const Session ann = Join("ANN"), bob = Join("BOB");
+    const SaveRequest match = Match(bob.user.id, ann.user.id, 1);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(Send(match, ann).status, 200);
+    }
+    EXPECT_EQ(Send(match, ann).status, 429);
+    EXPECT_EQ(Send(Match(ann.user.id, bob.user.id, 1), bob).status, 200);
+    settings.clock->Advance(5s);
+    EXPECT_EQ(Ask(match, ann).customData.at(kRatingKey), Value(21));
+    EXPECT_EQ(Send(match, ann).status, 429);
+}
+
+TEST_F(ServiceTest, InACrowdEveryRatedPlayerCanBeFoundAndRanksAgreeWithPages) {
+    const Session unrated = Join("UNRATED", "not a number");
+    std::vector<Session> crowd;
+    for (int i = 0; i < 100; ++i) {
+        crowd.push_back(Join("P" + std::to_string(i), i < 90 ? 0 : i));
+        Ask(ScoreRequest{kRatingLeaderboard, std::to_string(i % 7)}, crowd.back());
+        Ask(ScoreRequest{kRatingLeaderboard, std::to_string(i % 5)}, crowd[i / 2]);
+    }
+
+    std::set<UserId> found;
+    for (int i = 0; i < 3000; ++i) {
+        for (const Hashtable& user : Ask(SearchRequest{.count = 20}, crowd[0]).users) {
+            found.insert(user.id);
+        }
+    }
+    EXPECT_THAT(found, AllOf(SizeIs(99), Not(Contains(unrated.user.id)), Not(Contains(crowd[0].user.id))));
+
+    for (const Session& player : crowd) {
+        const auto page = Ask(LeaderboardRequest{kRatingLeaderboard, 1, 100}, player);
+        EXPECT_EQ(page.scores.at(page.own.rank - 1).userId, std::to_string(player.user.id));
+    }
+}
+
+TEST_F(ServiceTest, ADatabaseFromANewerVersionIsNotOpened) {
+    Sql(settings.databaseUrl).Execute("UPDATE facts SET value = '999' WHERE name = 'version'");
+    EXPECT_THAT([&] { service.emplace(settings); }, ThrowsMessage<std::runtime_error>(HasSubstr("newer")));
+}
+
+constexpr std::string_view kBase = R"(- nickname: Bot
+  rating: 30
+  avatar: 2
+  equipment: [0, -1, 4]
+  level: 3
+  buildings: [[1, -2.5, -9, 90]]
+)";
+
+TEST_F(ServiceTest, PracticeBasesAreAddedOnceAsOpponentsNobodyCanLogInTo) {
+    settings.practiceBases = folder.path / "bases.yaml";
+    std::ofstream(settings.practiceBases) << kBase;
+    service.emplace(settings);
+    service.emplace(settings);
+
+    const Session ann = Join("ANN");
+    const auto bots = Ask(SearchRequest{.count = 5}, ann).users;
+    ASSERT_THAT(bots, SizeIs(1));
+    const Table expected{
+        {kNickNameKey, "Bot"},
+        {kAvatarKey, 2},
+        {kHistoryKey, R"({"fights":[]})"},
+        {kPlayerDataKey, R"({"eI":[0,-1,4,-1,-1,-1,-1,-1,-1,-1],"pS":[0,0,0,0,0,0,0,0,0,0],"pB":[)"
+                         R"({"bID":103,"bPos":{"x":0,"y":0.4,"z":-15},"bRot":{"x":0,"y":0,"z":0}},)"
+                         R"({"bID":1,"bPos":{"x":-2.5,"y":0.5,"z":-9},"bRot":{"x":0,"y":90,"z":0}}]})"}};
+    EXPECT_EQ(bots[0].appCustomData, expected);
+    EXPECT_NE(Send(LoginRequest{{bots[0].userName, kPassword, kDeviceKey}}).status, 200);
+
+    Ask(Match(bots[0].id, ann.user.id, -16), ann);
+    EXPECT_THAT(Ask(LeaderboardRequest{kRatingLeaderboard}, ann).scores, ElementsAre(FieldsAre("1", 14, 1)));
+}
+
+TEST_F(ServiceTest, AMistakeInThePracticeBasesIsReportedWithItsLine) {
+    const struct {
+        std::string right, wrong, complaint;
+    } cases[] = {
+        {"rating: 30", "rating: 3.5", ":2: expected a whole number"},
+        {"rating: 30", "rating: -1", ":2: expected a whole number"},
+        {"avatar: 2", "avatr: 2", ":3: unknown or repeated key 'avatr'"},
+        {"avatar: 2", "rating: 2", ":3: unknown or repeated key 'rating'"},
+        {"avatar: 2", "", ":1: missing key 'avatar'"},
+        {"[0, -1, 4]", "[-1]", ":4: expected a whole number from 0"},
+        {"[1, -2.5", "[101, -2.5", ":6: expected a whole number from 0 to 99"},
+        {"-2.5", ".nan", ":6: expected a number"},
+        {", -9, 90", "", ":6: expected [id, x, z]"},
+        {"]]\n", "]]\n" + std::string(kBase), ":7: another base has this nickname"},
+    };
+    const auto file = folder.path / "bases.yaml";
+    for (const auto& [right, wrong, complaint] : cases) {
+        std::ofstream(file) << std::string(kBase).replace(kBase.find(right), right.size(), wrong);
+        EXPECT_THAT([&] { LoadPracticeBases(file); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("bases.yaml" + complaint)));
+    }
+}
+
+}  // namespace
+}  // namespace tolvane::online
