@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/flow/Clock.h"
+#include "engine/scene/Links.h"
 
 namespace tolvane::engine {
 
@@ -23,6 +24,7 @@ void DescribeMaterial(Fields& fields, Material& material) {
 void Model::Describe(Fields& fields) {
     fields.Optional("model", model);
     fields.Optional("piece", piece);
+    fields.Optional("skeleton", skeleton);
     fields.Optional("show", show);
     fields.Optional("hide", hide);
     const auto exists = [&](const std::string& name) {
@@ -172,7 +174,7 @@ void Model::Link() const {
     bones.clear();
     for (std::size_t i = 0; model && i < model->Pieces().size(); ++i) {
         const std::string& bone = model->Pieces()[i].bone;
-        bones.emplace_back(bone.empty() ? nullptr : transform->Find(bone));
+        bones.emplace_back(bone.empty() ? nullptr : (skeleton ? skeleton.Get() : transform)->Find(bone));
     }
     above = transform->Parent() ? transform->Parent()->entity->GetInParent<Model>() : nullptr;
     lean = entity->GetInParent<Lean>();

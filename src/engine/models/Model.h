@@ -59,6 +59,7 @@ private:
 
     Asset<ModelAsset> model;
     std::string piece;  ///< If given, only this piece is shown, with its pivot at the entity.
+    Ref<Transform> skeleton;  ///< Where its bones are looked for, when that is not under its own entity.
     List<std::string> show;
     List<std::string> hide;
     Repaints colors;
