@@ -1,11 +1,83 @@
-#include "engine/scene/Essentials.h"
+#include <iostream>
 
-int main() {
-    using namespace tolvane::engine;
-    const Runtime runtime({.content = TOLVANE_CONTENT});
-    const List<std::string> errors = Content::Check();
-    for (const std::string& error : errors) {
-        Log::Report(error);
+#include "apps/session/Folders.h"
+#include "apps/session/Picture.h"
+#include "apps/session/Session.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/host/Desktop.h"
+
+namespace tolvane {
+namespace {
+
+using namespace engine;
+
+constexpr std::string_view kIcon = "icons/grenade.svg";
+constexpr PixelSize kIconSize{128, 128};
+
+int CheckContent(const SessionOptions& options) {
+    const Runtime runtime({.content = FindContent(options.content)});
+    const List<std::string> mistakes = Content::Check();
+    for (const std::string& mistake : mistakes) {
+        Log::Report(mistake);
     }
-    return errors.empty() ? 0 : 1;
+    return mistakes.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+void ListenThroughShownCamera() {
+    if (const Ref<Camera> camera = Camera::Shown()) {
+        Audio::ListenThrough(camera->transform->Position(), camera->transform->Rotation());
+    }
+}
+
+int Play(SessionOptions options) {
+    if (options.profile.empty()) {
+        options.profile = DefaultProfile();
+    }
+    const std::unique_ptr<SoundDevice> soundDevice = SoundDevice::OpenDefault();
+    Session session(options);
+    DesktopWindow window("Tolvane", options.size);
+    window.SetIcon(Bitmap::FromSvg(Content::Text(kIcon), kIconSize));
+    Desktop desktop(window, session.GetPlatform());
+    Picture picture;
+    if (soundDevice) {
+        const Speakers& speakers = Runtime::Provide<Speakers>(*soundDevice);
+        Runtime::On(Phase::Layout).Subscribe(&speakers, &ListenThroughShownCamera);
+    } else {
+        Log::Error("There is no sound device; playing in silence");
+    }
+
+    Session::Boot();
+    desktop.Run([&](PixelSize size) { picture.Draw(size); });
+    return session.Close() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int Main(int count, const char* const* words) {
+    SessionOptions options;
+    bool checkContent = false;
+    bool showVersion = false;
+    CommandLine arguments("tolvane", "Tolvane: one soldier, a bag of grenades and a long way to the helicopter.");
+    options.Declare(arguments);
+    arguments.Flag("--check-content", checkContent, "Load all content, report every mistake, and exit");
+    arguments.Flag("--version", showVersion, "Print the version and exit");
+    if (const auto status = arguments.Parse(count, words)) {
+        return *status;
+    }
+    if (showVersion) {
+        std::cout << "Tolvane " << Platform::Version() << '\n';
+        return EXIT_SUCCESS;
+    }
+    return checkContent ? CheckContent(options) : Play(options);
+}
+
+}  // namespace
+}  // namespace tolvane
+
+int main(int count, char** words) {
+    try {
+        return tolvane::Main(count, words);
+    } catch (const std::exception& error) {
+        tolvane::engine::Log::Report(error.what());
+        return EXIT_FAILURE;
+    }
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+namespace tolvane {
+
+/// The whole of what the player sees: the world, and the interface over it. It needs a current graphics context
+/// and a runtime for as long as it lives.
+class Picture {
+public:
+    Picture();
+
+    /// Into the window.
+    void Draw(engine::PixelSize size) { AtChosenQuality().Draw(size); }
+    engine::Bitmap Capture(engine::PixelSize size) { return AtChosenQuality().Capture(size); }
+    engine::DrawStats Stats() const { return renderer.Stats(); }
+
+private:
+    engine::Renderer& AtChosenQuality();
+
+    engine::Renderer renderer;
+};
+
+}  // namespace tolvane
