@@ -1,6 +1,6 @@
 #include "apps/driver/Photographer.h"
 
-#include "apps/session/Picture.h"
+#include "apps/session/GameView.h"
 #include "engine/render/gpu/OffscreenContext.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
@@ -21,12 +21,13 @@ constexpr int kNumberDigits = 3;
 
 struct Photographer::Equipment {
     OffscreenContext context;
-    Picture picture;
+    GameView view;
 };
 
 Photographer::Photographer(std::filesystem::path album) : album(std::move(album)) {
     Scenes::Loaded().Subscribe(this, [this] {
-        nextShot = Clock::RealNow() + (Scenes::ActiveIndex() == kBootScene ? kBootSettleTime : kSettleTime).count();
+        nextShot =
+            Clock::RealNow() + (Scenes::ActiveIndex() == kBootScene ? kBootSettleTime : kSettleTime).count();
     });
 }
 
@@ -39,7 +40,7 @@ void Photographer::Shoot(const std::filesystem::path& file) {
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path());
     }
-    equipment->picture.Capture({RoundToInt(Screen::Width()), RoundToInt(Screen::Height())}).SavePng(file);
+    equipment->view.Capture({RoundToInt(Screen::Width()), RoundToInt(Screen::Height())}).SavePng(file);
 }
 
 void Photographer::AddToAlbum(std::string_view name) {

@@ -33,7 +33,8 @@ void PlaytestOptions::Declare(CommandLine& arguments) {
     const auto takeShots = [this](const std::string& folder) { shots = folder; };
     const auto takeScene = [this](const std::string& name) { scene = name; };
     session.Declare(arguments);
-    arguments.Number("--seed", seed, 0, std::numeric_limits<int>::max(), "The same seed plays out the same way");
+    arguments.Number("--seed", seed, 0, std::numeric_limits<int>::max(),
+                     "The same seed plays out the same way");
     arguments.Number("--fps", framesPerSecond, kLowestRate, kHighestRate,
                      "Frames in a second of the game, instead of the rate it asks for");
     arguments.Option("--shots", "DIR", takeShots, "Save a picture of each new screen, and of battles, here");
@@ -41,7 +42,10 @@ void PlaytestOptions::Declare(CommandLine& arguments) {
 }
 
 Playtest::Playtest(const PlaytestOptions& options, std::ostream& out)
-    : out(out), options(options), session(SessionFor(options, temporaryProfile)), photographer(options.shots) {
+    : out(out),
+      options(options),
+      session(SessionFor(options, temporaryProfile)),
+      photographer(options.shots) {
     Faults::ResetCount();
 }
 

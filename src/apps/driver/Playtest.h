@@ -6,6 +6,7 @@
 #include "apps/driver/Photographer.h"
 #include "apps/session/Session.h"
 #include "engine/base/Fields.h"
+#include "engine/flow/Clock.h"
 #include "engine/input/Input.h"
 
 namespace tolvane {
@@ -41,8 +42,8 @@ public:
 
     explicit Playtest(const PlaytestOptions& options, std::ostream& out = std::cout);
 
-    /// Starts the game, lets `play` play it, closes it as a player would, and prints the result as one line of
-    /// JSON. Answers whether all went well: nothing thrown, no fault, and everything saved.
+    /// Starts the game, lets `play` play it, closes it as a player would, and prints the result as one line
+    /// of JSON. Answers whether all went well: nothing thrown, no fault, and everything saved.
     bool Run(const std::function<void(Playtest&)>& play);
     /// The first step of Run, for a test that plays by itself.
     void Start();

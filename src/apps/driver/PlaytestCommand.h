@@ -25,7 +25,8 @@ public:
     }
 };
 
-/// Offers a command: `const RegisterCommand<Tour> registered("tour", "Visit every screen");` in its source file.
+/// Offers a command: `const RegisterCommand<Tour> registered("tour", "Visit every screen");` in its source
+/// file.
 template <class Command>
 struct RegisterCommand {
     RegisterCommand(const std::string& name, std::string help) {

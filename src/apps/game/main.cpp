@@ -1,7 +1,7 @@
 #include <iostream>
 
 #include "apps/session/Folders.h"
-#include "apps/session/Picture.h"
+#include "apps/session/GameView.h"
 #include "apps/session/Session.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -39,7 +39,7 @@ int Play(SessionOptions options) {
     DesktopWindow window("Tolvane", options.size);
     window.SetIcon(Bitmap::FromSvg(Content::Text(kIcon), kIconSize));
     Desktop desktop(window, session.GetPlatform());
-    Picture picture;
+    GameView view;
     if (soundDevice) {
         const Speakers& speakers = Runtime::Provide<Speakers>(*soundDevice);
         Runtime::On(Phase::Layout).Subscribe(&speakers, &ListenThroughShownCamera);
@@ -48,7 +48,7 @@ int Play(SessionOptions options) {
     }
 
     Session::Boot();
-    desktop.Run([&](PixelSize size) { picture.Draw(size); });
+    desktop.Run([&](PixelSize size) { view.Draw(size); });
     return session.Close() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
@@ -56,7 +56,8 @@ int Main(int count, const char* const* words) {
     SessionOptions options;
     bool checkContent = false;
     bool showVersion = false;
-    CommandLine arguments("tolvane", "Tolvane: one soldier, a bag of grenades and a long way to the helicopter.");
+    CommandLine arguments("tolvane",
+                          "Tolvane: one soldier, a bag of grenades and a long way to the helicopter.");
     options.Declare(arguments);
     arguments.Flag("--check-content", checkContent, "Load all content, report every mistake, and exit");
     arguments.Flag("--version", showVersion, "Print the version and exit");

@@ -10,7 +10,8 @@ namespace tolvane {
 /// The arguments of a program, or of one of its commands.
 class CommandLine {
 public:
-    /// Takes an argument's text, and throws std::invalid_argument, saying what it expected, if that will not do.
+    /// Takes an argument's text, and throws std::invalid_argument, saying what it expected, if that will not
+    /// do.
     using Take = std::function<void(const std::string&)>;
 
     static constexpr int kBadArgument = 2;

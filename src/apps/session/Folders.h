@@ -4,8 +4,8 @@
 
 namespace tolvane {
 
-/// `chosen`, unless that is empty; else the content installed with this program, or that of the source tree it
-/// was built in. Throws, with a line fit for the player, when the game's content is not there.
+/// `chosen`, unless that is empty; else the content installed with this program, or that of the source tree
+/// it was built in. Throws, with a line fit for the player, when the game's content is not there.
 std::filesystem::path FindContent(const std::filesystem::path& chosen);
 
 /// The game's folder among the user's data.

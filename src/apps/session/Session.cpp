@@ -55,7 +55,8 @@ std::string CheckedServer(const std::string& address) {
 CommandLine::Take FolderInto(std::filesystem::path& folder) {
     return [&folder](const std::string& text) {
         std::error_code error;
-        if (text.empty() || (std::filesystem::exists(text, error) && !std::filesystem::is_directory(text, error))) {
+        if (text.empty() ||
+            (std::filesystem::exists(text, error) && !std::filesystem::is_directory(text, error))) {
             throw std::invalid_argument("a folder");
         }
         folder = text;
@@ -67,19 +68,6 @@ PlatformOptions PlatformFor(const SessionOptions& options) {
         return {.profile = options.profile, .identity = Concat("playtest ", *options.playtestSeed)};
     }
     return {.profile = options.profile, .identity = MachineIdentity(), .useKeyring = true, .lockstep = false};
-}
-
-[[maybe_unused]] online::ClientSettings ClientFor(const SessionOptions& options) {
-    online::ClientSettings settings{.address = options.server,
-                                    .deviceKey = online::DeriveDeviceKey(Platform::DeviceId()),
-                                    .databaseFile = Platform::Profile() / "online.db",
-                                    .practiceBases = Content::Folder() / kPracticeBases,
-                                    .documentsFolder = Content::Folder() / "documents",
-                                    .log = [](const std::string& line) { Log::Error(line); }};
-    if (options.playtestSeed) {
-        settings.lockstep = online::Lockstep{*options.playtestSeed};
-    }
-    return settings;
 }
 
 }  // namespace

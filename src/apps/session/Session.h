@@ -24,7 +24,8 @@ struct SessionOptions {
     std::optional<std::uint64_t> playtestSeed;
 };
 
-/// One run of the game, with nothing yet to see or hear it by: the profile, the runtime and the online client.
+/// One run of the game, with nothing yet to see or hear it by: the profile, the runtime and the online
+/// client.
 class Session {
 public:
     /// Throws, with a line fit for the player, when the content is missing or the profile is in use.

@@ -79,7 +79,8 @@ Vec3 RigCamera::Shake() {
     noisePhase = Repeat(noisePhase + Clock::Delta() * noise.frequencyGain * kShakeRate, kNoisePeriod);
     const auto axis = [&](int seed) { return engine::Noise(Vec2{noisePhase, 0.0f}, seed, kNoisePeriod); };
     // The root keeps a far blast noticeable and a near one from throwing the soldier out of the picture.
-    return transform->Rotation() * Vec3{axis(1), axis(2), 0.0f} * (kShakeReach * std::sqrt(noise.amplitudeGain));
+    return transform->Rotation() * Vec3{axis(1), axis(2), 0.0f} *
+           (kShakeReach * std::sqrt(noise.amplitudeGain));
 }
 
 }  // namespace tolvane::engine

@@ -28,7 +28,8 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// For the rig: takes this frame's step after its target, and answers how far the shake throws the picture.
+    /// For the rig: takes this frame's step after its target, and answers how far the shake throws the
+    /// picture.
     Vec3 Advance();
 
     Ref<Transform> follow;  ///< If its entity has a FramingGroup, the middle of that is followed.

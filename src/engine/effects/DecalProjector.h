@@ -5,9 +5,9 @@
 
 namespace tolvane::engine {
 
-/// A picture on the ground under its entity, following slopes and bridges: an aiming mark, a warning, a scorch.
-/// It always falls straight down. The picture's x runs along the entity's own x as seen from above, whether the
-/// entity is level or pitched down by 90 degrees; scale has no effect on it.
+/// A picture on the ground under its entity, following slopes and bridges: an aiming mark, a warning, a
+/// scorch. It always falls straight down. The picture's x runs along the entity's own x as seen from above,
+/// whether the entity is level or pitched down by 90 degrees; scale has no effect on it.
 class DecalProjector final : public Drawable {
 public:
     void Describe(Fields& fields) override;

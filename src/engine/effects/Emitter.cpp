@@ -82,7 +82,8 @@ std::optional<Particle> Emitter::At(float age, std::uint64_t seed, int index) co
     }
     const float heading =
         firstHeading + kGoldenAngle * static_cast<float>(index) + random.Range(0.0f, kHeadingJitter);
-    const Vec3 way = Quat::FromTo(kUp, direction) * (Quat::Euler({Draw(random, spread), heading, 0.0f}) * kUp);
+    const Vec3 way =
+        Quat::FromTo(kUp, direction) * (Quat::Euler({Draw(random, spread), heading, 0.0f}) * kUp);
 
     Particle particle;
     particle.position = offset + way * Draw(random, radius);

@@ -31,8 +31,8 @@ struct Emitter {
     /// Particle `index` of those emitted together; none once its life is over.
     std::optional<Particle> At(float age, std::uint64_t seed, int index) const;
 
-    Asset<ModelAsset> model;  ///< Without one, the particle is a picture.
-    const Texture* texture = nullptr;   ///< Without one, the picture is a soft spot.
+    Asset<ModelAsset> model;           ///< Without one, the particle is a picture.
+    const Texture* texture = nullptr;  ///< Without one, the picture is a soft spot.
     Facing facing = Facing::Camera;
     Blend blend = Blend::alpha;  ///< Of a picture. A model is solid for as long as its colour is.
     float glow = 0.0f;           ///< Of a model.

@@ -10,8 +10,8 @@
 namespace tolvane::engine {
 namespace {
 
-/// A shape with two sides longer than this share of the whole's longest is chopped into chunks. Planks, poles and
-/// small parts fly as they are.
+/// A shape with two sides longer than this share of the whole's longest is chopped into chunks. Planks, poles
+/// and small parts fly as they are.
 constexpr float kLargestShare = 0.45f;
 constexpr float kLargestChunk = 1.4f;
 constexpr int kMostCuts = 3;  ///< Along each axis of a shape.
@@ -64,7 +64,8 @@ void Fracture::Draw(DrawList& list) {
     for (const Shard& shard : shards) {
         if (age < shard.life) {
             const Bounce bounce = Bounce::After(age, shard.start.y - shard.floor, shard.velocity.y, kFall);
-            const Vec3 position = (shard.start + shard.velocity * bounce.travel).WithY(shard.floor + bounce.height);
+            const Vec3 position =
+                (shard.start + shard.velocity * bounce.travel).WithY(shard.floor + bounce.height);
             list.Add(shard.mesh, Affine::Of(position, Quat::AngleAxis(shard.spin * bounce.travel, shard.axis),
                                             kOne * SmoothStep(0.0f, kShrinkTime, shard.life - age)));
         }
@@ -112,7 +113,8 @@ void Fracture::Throw(const Mesh& piece) {
     Shard& shard = shards.emplace_back();
     shard.start = piece.bounds.Center();
     shard.mesh.Append(piece, {.origin = -shard.start});
-    const Vec3 outward = (shard.start - intact.bounds.Center()).Flat().Normalized() + random.InsideUnitSphere();
+    const Vec3 outward =
+        (shard.start - intact.bounds.Center()).Flat().Normalized() + random.InsideUnitSphere();
     shard.velocity = outward.Flat().Normalized() * random.Range(kOutwardSpeed.x, kOutwardSpeed.y) +
                      kUp * random.Range(kUpwardSpeed.x, kUpwardSpeed.y);
     shard.axis = random.InsideUnitSphere();

@@ -42,7 +42,8 @@ void LineRenderer::Draw(DrawList& list) {
 void LineRenderer::TraceRing() {
     for (int side = 0; side <= kRingSides; ++side) {
         const float angle = 2.0f * kPi * static_cast<float>(side % kRingSides) / kRingSides;
-        ribbon.points.push_back({transform->TransformPoint(Vec3{std::sin(angle), 0.0f, std::cos(angle)} * radius)});
+        ribbon.points.push_back(
+            {transform->TransformPoint(Vec3{std::sin(angle), 0.0f, std::cos(angle)} * radius)});
     }
 }
 
@@ -51,7 +52,8 @@ void LineRenderer::TracePoints() {
         const Vec3 from = points[std::max(i - 1, 0)];
         const int cuts = std::clamp(CeilToInt(Distance(from, points[i]) / kLongestStretch), 1, kMostCuts);
         for (int cut = 1; cut <= cuts; ++cut) {
-            ribbon.points.push_back({Lerp(from, points[i], static_cast<float>(cut) / static_cast<float>(cuts))});
+            ribbon.points.push_back(
+                {Lerp(from, points[i], static_cast<float>(cut) / static_cast<float>(cuts))});
         }
     }
 }

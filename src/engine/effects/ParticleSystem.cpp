@@ -10,7 +10,8 @@ const RegisterAssets<ParticleEffect> registeredAssets;
 
 void DrawModel(DrawList& list, const Emitter& emitter, const Particle& particle, const Affine& space) {
     const Affine placement =
-        space * Affine::Of(particle.position, Quat::AngleAxis(particle.angle, particle.axis), kOne * particle.size);
+        space *
+        Affine::Of(particle.position, Quat::AngleAxis(particle.angle, particle.axis), kOne * particle.size);
     list.Add(emitter.model->WholeMesh(), placement,
              {.color = particle.color, .glow = emitter.glow, .castsShadow = emitter.shadow});
 }

@@ -7,11 +7,12 @@
 namespace tolvane::engine {
 
 /// All the particles of one effect. It emits late in the frame, so an effect can be shown first and placed
-/// afterwards. It only notes what was emitted when and where: undrawn, that is its whole cost, and it ends at the
-/// same moment. Hiding it stops and clears it, without a report.
+/// afterwards. It only notes what was emitted when and where: undrawn, that is its whole cost, and it ends at
+/// the same moment. Hiding it stops and clears it, without a report.
 class ParticleSystem final : public Drawable {
 public:
-    /// Pooled effects are handed out with this alpha, so it is the one at which particles are at full strength.
+    /// Pooled effects are handed out with this alpha, so it is the one at which particles are at full
+    /// strength.
     static constexpr float kFullAlpha = 0.5f;
 
     void Describe(Fields& fields) override;

@@ -1,11 +1,12 @@
 #include "engine/host/Desktop.h"
 
-#include <SDL.h>
-
 #include <atomic>
 #include <csignal>
 
+#include <SDL.h>
+
 #include "engine/base/Log.h"
+#include "engine/flow/Clock.h"
 #include "engine/host/FrameLimiter.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
@@ -76,9 +77,7 @@ void Desktop::HandleEvents() {
 
 void Desktop::HandleWindowEvent(int event) {
     switch (event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            focused = true;
-            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focused = true; break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             focused = false;
             input.ReleaseAll();
@@ -90,16 +89,11 @@ void Desktop::HandleWindowEvent(int event) {
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN:
-            minimised = false;
-            break;
+        case SDL_WINDOWEVENT_SHOWN: minimised = false; break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-        case SDL_WINDOWEVENT_EXPOSED:
-            FitScreen();
-            break;
-        default:
-            break;
+        case SDL_WINDOWEVENT_EXPOSED: FitScreen(); break;
+        default: break;
     }
     FollowPause();
 }
@@ -110,7 +104,8 @@ void Desktop::FollowPause() const {
 
 void Desktop::FitScreen() {
     viewport = window.CurrentViewport();
-    Screen::SetSize({static_cast<float>(viewport.picture.width), static_cast<float>(viewport.picture.height)});
+    Screen::SetSize(
+        {static_cast<float>(viewport.picture.width), static_cast<float>(viewport.picture.height)});
     exposed = true;
 }
 

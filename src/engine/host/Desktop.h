@@ -8,8 +8,8 @@
 
 namespace tolvane::engine {
 
-/// Runs the current runtime in a window, in real time. Minimising the window or taking its focus pauses the app,
-/// unless the game has asked to keep running; no frames are stepped while it is paused.
+/// Runs the current runtime in a window, in real time. Minimising the window or taking its focus pauses the
+/// app, unless the game has asked to keep running; no frames are stepped while it is paused.
 class Desktop final : public Object {
 public:
     /// From here on SIGINT, SIGTERM and SIGHUP close the game as its window's button does.

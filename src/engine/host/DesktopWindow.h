@@ -14,8 +14,8 @@ class RenderTarget;
 /// A resizable window with an OpenGL ES 3 context, which is current for as long as the window lives.
 class DesktopWindow {
 public:
-    /// With no size it is a portrait that fits the display. Throws, with a line fit for the player, when there
-    /// is no display or no driver.
+    /// With no size it is a portrait that fits the display. Throws, with a line fit for the player, when
+    /// there is no display or no driver.
     DesktopWindow(const std::string& title, std::optional<PixelSize> size);
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;

@@ -4,8 +4,8 @@
 
 namespace tolvane::engine {
 
-/// Holds a loop to a frame rate. Frames are due at even intervals, so oversleeping one does not lower the rate;
-/// but a loop that has fallen a whole frame behind starts afresh, and never hurries to make up for it.
+/// Holds a loop to a frame rate. Frames are due at even intervals, so oversleeping one does not lower the
+/// rate; but a loop that has fallen a whole frame behind starts afresh, and never hurries to make up for it.
 class FrameLimiter {
 public:
     using Time = std::chrono::steady_clock::time_point;

@@ -50,26 +50,17 @@ void InputFeed::Handle(const SDL_Event& event, const Viewport& viewport) {
             HandleButton(event.button.button, event.type == SDL_MOUSEBUTTONDOWN,
                          onScreen(event.button.x, event.button.y));
             break;
-        case SDL_MOUSEMOTION:
-            HandleMotion(onScreen(event.motion.x, event.motion.y));
-            break;
+        case SDL_MOUSEMOTION: HandleMotion(onScreen(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEWHEEL:
             Input::PushWheel(event.wheel.preciseY, onScreen(event.wheel.mouseX, event.wheel.mouseY));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP:
-            HandleTouch(event, viewport);
-            break;
+        case SDL_FINGERUP: HandleTouch(event, viewport); break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            HandleKey(event.key);
-            break;
-        case SDL_TEXTINPUT:
-            Input::PushText(event.text.text);
-            break;
-        default:
-            break;
+        case SDL_KEYUP: HandleKey(event.key); break;
+        case SDL_TEXTINPUT: Input::PushText(event.text.text); break;
+        default: break;
     }
 }
 
@@ -106,7 +97,8 @@ void InputFeed::HandleTouch(const SDL_Event& event, const Viewport& viewport) {
     if (touch.windowID == 0) {
         return;  // A touchpad, which moves the mouse.
     }
-    const Vec2 position = viewport.ToScreen({touch.x * viewport.points.width, touch.y * viewport.points.height});
+    const Vec2 position =
+        viewport.ToScreen({touch.x * viewport.points.width, touch.y * viewport.points.height});
     const std::pair key(touch.touchId, touch.fingerId);
     const auto known = fingers.find(key);
     if (known == fingers.end()) {

@@ -11,8 +11,9 @@ union SDL_Event;
 
 namespace tolvane::engine {
 
-/// Turns the desktop's events into Input's. The left button is the first finger and the right button a second.
-/// While both are held the mouse moves the one that came down last, so the other can rest on the joystick.
+/// Turns the desktop's events into Input's. The left button is the first finger and the right button a
+/// second. While both are held the mouse moves the one that came down last, so the other can rest on the
+/// joystick.
 class InputFeed {
 public:
     void Handle(const SDL_Event& event, const Viewport& viewport);
@@ -30,7 +31,7 @@ private:
     void HandleTouch(const SDL_Event& event, const Viewport& viewport);
     int FreeFinger() const;
 
-    List<HeldButton> buttons;  ///< In the order they came down.
+    List<HeldButton> buttons;                                      ///< In the order they came down.
     std::map<std::pair<std::int64_t, std::int64_t>, int> fingers;  ///< By touch screen and its own number.
 };
 

@@ -28,7 +28,8 @@ Viewport::Viewport(PixelSize points, PixelSize pixels)
 
 PixelSize Viewport::WindowSizeFor(PixelSize room) {
     const int wanted = std::max(kUsualHeight, RoundToInt(room.height * kLeastShareOfHeight));
-    const int height = std::min({wanted, room.height - kRoomForTitleBar, FloorToInt(room.width / kUsualShape)});
+    const int height =
+        std::min({wanted, room.height - kRoomForTitleBar, FloorToInt(room.width / kUsualShape)});
     return AtLeastOne({RoundToInt(height * kUsualShape), height});
 }
 

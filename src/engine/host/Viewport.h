@@ -5,7 +5,8 @@
 
 namespace tolvane::engine {
 
-/// Where in a window the game is shown: all of it, or a portrait strip down the middle of one that is too wide.
+/// Where in a window the game is shown: all of it, or a portrait strip down the middle of one that is too
+/// wide.
 struct Viewport {
     /// `points` is the window's size as the desktop counts it, which is less than `pixels` on a dense screen.
     Viewport(PixelSize points, PixelSize pixels);

@@ -58,7 +58,7 @@ private:
     void StopBeingStill();
 
     Asset<ModelAsset> model;
-    std::string piece;  ///< If given, only this piece is shown, with its pivot at the entity.
+    std::string piece;        ///< If given, only this piece is shown, with its pivot at the entity.
     Ref<Transform> skeleton;  ///< Where its bones are looked for, when that is not under its own entity.
     List<std::string> show;
     List<std::string> hide;

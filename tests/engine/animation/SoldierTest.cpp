@@ -20,7 +20,11 @@ protected:
 
 TEST_F(SoldierTest, ACaptiveCheersWhileBeingFreedAndNeverAgainOnceOnTheMove) {
     const auto ally = Thrower();
-    const struct { int stage; float forward; std::string_view state; } story[] = {
+    const struct {
+        int stage;
+        float forward;
+        std::string_view state;
+    } story[] = {
         {0, 0, "Captive"}, {1, 0, "Cheer"}, {0, 0, "Captive"}, {1, 0, "Cheer"},
         {1, 0.4f, "Move"}, {1, 0, "Move"},  {99, 0, "Ride"},
     };
@@ -33,7 +37,10 @@ TEST_F(SoldierTest, ACaptiveCheersWhileBeingFreedAndNeverAgainOnceOnTheMove) {
 }
 
 TEST_F(SoldierTest, EveryWayToFallEndsOnTheGroundAndCanBeGotUpFrom) {
-    const struct { Ref<Animator> soldier; int falls; } kinds[] = {{Thrower(), 2}, {Gunner(), 4}};
+    const struct {
+        Ref<Animator> soldier;
+        int falls;
+    } kinds[] = {{Thrower(), 2}, {Gunner(), 4}};
     kinds[0].soldier->SetInt("Stage", -1);
     for (const auto& [soldier, falls] : kinds) {
         for (int fall = 1; fall <= falls; ++fall) {

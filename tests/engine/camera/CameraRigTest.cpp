@@ -1,5 +1,4 @@
 #include "engine/camera/CameraRig.h"
-
 #include "tests/support/SceneTest.h"
 
 namespace tolvane::engine {

@@ -12,7 +12,8 @@ namespace {
 class EffectsTest : public SceneTest {
 protected:
     static Ref<ParticleSystem> Particles(const std::string& effect) {
-        return Build<ParticleSystem>("{ name: Fx, components: { ParticleSystem: { effect: " + effect + " } } }");
+        return Build<ParticleSystem>("{ name: Fx, components: { ParticleSystem: { effect: " + effect +
+                                     " } } }");
     }
 
     static List<Particle> InWorld(Ref<ParticleSystem> system) {
@@ -44,7 +45,10 @@ protected:
 };
 
 TEST_F(EffectsTest, ParticlesReportTheirEndOnceWhenTheLastIsGoneDrawnOrNot) {
-    const struct { std::string emitters; double end; } cases[] = {
+    const struct {
+        std::string emitters;
+        double end;
+    } cases[] = {
         {"{ burst: 5, life: [0.2, 0.5] }", 0.5},
         {"{ burst: 1, life: 0.2 }, { delay: 1, burst: 1, life: 0.3 }", 1.3},
         {"{ rate: 10, duration: 0.95, life: 0.5 }", 1.4},
@@ -121,7 +125,8 @@ TEST_F(EffectsTest, EveryEffectOfTheGameShowsSomethingAndOnlyLoopsOutlastAFewSec
 
 TEST_F(EffectsTest, ALineKeepsItsWidthRoundACornerAndItsColoursInOrder) {
     const auto line = Build<LineRenderer>(
-        "{ name: Line, components: { LineRenderer: { width: 2, facing: ground, color: [FF0000, 0000FF] } } }");
+        "{ name: Line, components: { LineRenderer: { width: 2, facing: ground, color: [FF0000, 0000FF] } } "
+        "}");
     line->SetPoints({{0, 0, 0}, {0, 0, 0}, {10, 0, 0}, {10, 0, 10}});
     const Bounds bounds = Drawn(DrawList::Pass::clear);
     EXPECT_THAT(bounds.min, IsNear({0, 0, -1}));
@@ -134,7 +139,8 @@ TEST_F(EffectsTest, ALineKeepsItsWidthRoundACornerAndItsColoursInOrder) {
 }
 
 TEST_F(EffectsTest, ATrailIsAsLongAsItsLifetimeAndDiesAwayBehindWhatHasStopped) {
-    const auto trail = Build<TrailRenderer>("{ name: Shot, components: { TrailRenderer: { lifetime: 0.11 } } }");
+    const auto trail =
+        Build<TrailRenderer>("{ name: Shot, components: { TrailRenderer: { lifetime: 0.11 } } }");
     for (float x = 0; x <= 20; ++x) {
         trail->transform->SetPosition({x, 0, 0});
         Step();
@@ -148,7 +154,8 @@ TEST_F(EffectsTest, ATrailIsAsLongAsItsLifetimeAndDiesAwayBehindWhatHasStopped) 
 TEST_F(EffectsTest, AWarningStripReachesAheadOfWhoeverItIsTurnedLike) {
     // A hull that faces +x, plus (90, 0, -90); and its muzzle, which looks back, less a quarter turn of yaw.
     for (const Vec3 angles : {Vec3{90, 90, -90}, Vec3{0, 180, 0}}) {
-        const auto strip = Template<DecalProjector>::Named("effects/danger_strip").Spawn(kZero, Quat::Euler(angles));
+        const auto strip =
+            Template<DecalProjector>::Named("effects/danger_strip").Spawn(kZero, Quat::Euler(angles));
         const Bounds bounds = Drawn(DrawList::Pass::decals);
         EXPECT_THAT(bounds.min.Flat(), IsNear({0, 0, -1}));
         EXPECT_THAT(bounds.max.Flat(), IsNear({12, 0, 1}));
@@ -159,7 +166,9 @@ TEST_F(EffectsTest, AWarningStripReachesAheadOfWhoeverItIsTurnedLike) {
 TEST_F(EffectsTest, WhatShattersIsHiddenAndItsPiecesSpreadLandAndGoDrawnOrNot) {
     for (const bool drawn : {false, true}) {
         const int entities = World::Current().EntityCount();
-        const auto block = Build("{ name: Block, position: [0, 1, 0], components: { Model: { model: { shapes: [{ box: 2 }] } } } }");
+        const auto block = Build(
+            "{ name: Block, position: [0, 1, 0], components: { Model: { model: { shapes: [{ box: 2 }] } } } "
+            "}");
         Fracture::Shatter(block);
         Fracture::Shatter(block);
         EXPECT_FALSE(block->IsActive());

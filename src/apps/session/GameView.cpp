@@ -1,12 +1,12 @@
-#include "apps/session/Picture.h"
+#include "apps/session/GameView.h"
 
 #include "engine/platform/Platform.h"
 
 namespace tolvane {
 
-Picture::Picture() {}
+GameView::GameView() {}
 
-engine::Renderer& Picture::AtChosenQuality() {
+engine::Renderer& GameView::AtChosenQuality() {
     renderer.SetQuality(engine::Platform::QualityLevel());
     return renderer;
 }

@@ -4,11 +4,11 @@
 
 namespace tolvane {
 
-/// The whole of what the player sees: the world, and the interface over it. It needs a current graphics context
-/// and a runtime for as long as it lives.
-class Picture {
+/// The whole of what the player sees: the world, and the interface over it. It needs a current graphics
+/// context and a runtime for as long as it lives.
+class GameView {
 public:
-    Picture();
+    GameView();
 
     /// Into the window.
     void Draw(engine::PixelSize size) { AtChosenQuality().Draw(size); }
