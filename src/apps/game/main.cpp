@@ -34,6 +34,7 @@ int Play(SessionOptions options) {
     if (options.profile.empty()) {
         options.profile = DefaultProfile();
     }
+    Log::SetEnabled(options.log);
     const std::unique_ptr<SoundDevice> soundDevice = SoundDevice::OpenDefault();
     Session session(options);
     DesktopWindow window("Tolvane", options.size);

@@ -2,10 +2,31 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/synth/Voice.h"
+#include "engine/base/Log.h"
 
 namespace tolvane::engine {
+namespace {
+
+/// Each sound system that is tried and found wanting complains at length on standard error, and has no switch
+/// to stop it. That belongs with the diagnostics.
+ALCdevice* OpenQuietly() {
+    const int standardError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (standardError >= 0) {
+        dup2(nowhere, STDERR_FILENO);
+    }
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(standardError, STDERR_FILENO);
+    close(nowhere);
+    close(standardError);
+    return device;
+}
+
+}  // namespace
 
 struct SoundDevice::Output {
     Output(ALCdevice* device, bool isRecorder) : device(device), isRecorder(isRecorder) {}
@@ -30,7 +51,8 @@ SoundDevice::SoundDevice(std::unique_ptr<Output> output) : output(std::move(outp
 SoundDevice::~SoundDevice() = default;
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenDefault() {
-    return Start(std::make_unique<Output>(alcOpenDevice(nullptr), false), {});
+    ALCdevice* device = Log::IsEnabled() ? alcOpenDevice(nullptr) : OpenQuietly();
+    return Start(std::make_unique<Output>(device, false), {});
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenRecorder() {

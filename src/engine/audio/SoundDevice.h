@@ -8,7 +8,8 @@ namespace tolvane::engine {
 /// Where the mix goes, through a limiter that keeps it from clipping. There is one at a time.
 class SoundDevice {
 public:
-    /// The system's own. Null when there is none, and the game plays on in silence.
+    /// The system's own. Null when there is none, and the game plays on in silence. Call it before
+    /// starting threads that report anything, because it mutes standard error while it looks.
     static std::unique_ptr<SoundDevice> OpenDefault();
     /// One that plays into memory, for Record.
     static std::unique_ptr<SoundDevice> OpenRecorder();
