@@ -1,6 +1,7 @@
 #include "engine/effects/ParticleSystem.h"
 
 #include "engine/base/Random.h"
+#include "engine/models/Lean.h"
 
 namespace tolvane::engine {
 namespace {
@@ -32,7 +33,12 @@ void DrawPicture(DrawList& list, const Emitter& emitter, const Particle& particl
     }
     const float half = particle.size * space.x.Length() / 2.0f;
     const Texture* texture = emitter.texture ? emitter.texture : &Texture::SoftSpot();
-    list.AddQuad(space.Point(particle.position), right * half, up * half,
+    Vec3 center = space.Point(particle.position);
+    if (emitter.facing == Emitter::Facing::Camera) {
+        // Brought forward along the line of sight, or the ground would cut its lower half off.
+        center = MoveTowards(center, view.position, half);
+    }
+    list.AddQuad(center, right * half, up * half,
                  {.color = particle.color, .blend = emitter.blend, .texture = texture});
 }
 
@@ -46,7 +52,14 @@ void ParticleSystem::Describe(Fields& fields) {
 }
 
 void ParticleSystem::Draw(DrawList& list) {
-    ForEachParticle([&](const Emitter& emitter, const Particle& particle, const Affine& space) {
+    if (emissions.empty()) {
+        return;
+    }
+    // A flash has to stay on the tip of a gun that is drawn leaning.
+    const Ref<Lean> lean = effect->attached ? entity->GetInParent<Lean>() : nullptr;
+    const Affine tilt = lean ? lean->Tilt(list.GetView()) : Affine{};
+    ForEachParticle([&](const Emitter& emitter, const Particle& particle, Affine space) {
+        space.origin = tilt.Point(space.origin);
         (emitter.model ? DrawModel : DrawPicture)(list, emitter, particle, space);
     });
 }
