@@ -10,6 +10,9 @@ const RegisterComponents<Animator> registered;
 void Animator::Describe(Fields& fields) {
     fields.Required("machine", machine);
     Skeleton::CheckBones(fields, machine ? machine->clips.Get() : nullptr, *transform);
+    fields.Optional("defaults", defaults);
+    const auto known = [&](const auto& entry) { return machine->IndexOf(IdOf(entry.first)) != StateMachine::kNone; };
+    fields.Check(!machine || std::ranges::all_of(defaults, known), "its defaults are of the machine's parameters");
     fields.Optional("speed", speed);
 }
 
@@ -18,6 +21,9 @@ void Animator::OnLoad() {
     pose.resize(machine->clips->bones.size());
     for (const StateMachine::Parameter& parameter : machine->parameters) {
         values.push_back(parameter.initial);
+    }
+    for (const auto& [name, value] : defaults) {
+        values[machine->IndexOf(IdOf(name))] = value;
     }
     for (const StateMachine::Layer& layer : machine->layers) {
         layers.emplace_back(layer, pose.size());

@@ -51,6 +51,7 @@ private:
     int IndexOf(Key key, Kind kind) const;
 
     Asset<StateMachine> machine;
+    std::map<std::string, float> defaults;  ///< In the place of the machine's.
     Skeleton skeleton;
     List<float> values;  ///< Of the machine's parameters.
     List<LayerPlayer> layers;

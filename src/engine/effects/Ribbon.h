@@ -23,7 +23,9 @@ public:
 
 private:
     /// From the middle of the band to its upper edge, for a width of 2.
-    Vec3 Side(std::size_t index, Vec3 normal) const;
+    Vec3 Across(std::size_t stretch, Vec3 normal) const;
+    /// The same at a point, where two stretches meet.
+    Vec3 Mitre(std::size_t index, Vec3 normal) const;
 
     std::vector<Vertex> corners;
 };
