@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "game/Game.h"
+
+namespace tolvane {
+
+/// A coin on the field. It flies to the fighter once he comes near.
+class Money final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Makes it ready to be collected by `plTr`.
+    void LoadData(Ref<Transform> plTr);
+    void Reset();
+    void DeleteObj() { entity->Destroy(); }
+
+    int count = 0;  ///< What it is worth.
+
+private:
+    void OnStart() override;
+
+    Routine CheckDistance();
+    Routine Collect();
+    float DistanceToPlayer() const { return Distance(transform->Position(), pl->Position()); }
+
+    float moveSpeed = 2.0f;  ///< Units a second.
+    Asset<AudioClip> sound;
+    Ref<Transform> pl;
+};
+
+}  // namespace tolvane
