@@ -1,0 +1,206 @@
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterJoint.h"
+#include "tests/engine/physics/PhysicsTest.h"
+#include "tests/support/Allocations.h"
+
+namespace tolvane::engine {
+namespace {
+
+struct Bone {
+    int parent;
+    Vec3 position;
+    float length;  ///< Along y from the joint.
+    float radius;
+    float mass;
+    Vec3 minAngles, maxAngles;
+};
+
+constexpr Vec3 kKneeMin{0, -5, -5};
+constexpr Vec3 kKneeMax{120, 5, 5};
+constexpr Vec3 kElbowMin{-120, -5, -5};
+constexpr Vec3 kElbowMax{0, 5, 5};
+constexpr std::array<Bone, 9> kSkeleton{{
+    {-1, {0, 0.85f, 0}, 0.95f, 0.24f, 4.0f},
+    {0, {-0.13f, 0, 0}, -0.42f, 0.11f, 1.2f, {-80, -20, -40}, {25, 20, 10}},
+    {1, {0, -0.42f, 0}, -0.42f, 0.1f, 1.0f, kKneeMin, kKneeMax},
+    {0, {0.13f, 0, 0}, -0.42f, 0.11f, 1.2f, {-80, -20, -10}, {25, 20, 40}},
+    {3, {0, -0.42f, 0}, -0.42f, 0.1f, 1.0f, kKneeMin, kKneeMax},
+    {0, {-0.33f, 0.55f, 0}, -0.3f, 0.08f, 0.7f, {-130, -30, -80}, {45, 30, 10}},
+    {5, {0, -0.3f, 0}, -0.32f, 0.08f, 0.6f, kElbowMin, kElbowMax},
+    {0, {0.33f, 0.55f, 0}, -0.3f, 0.08f, 0.7f, {-130, -30, -10}, {45, 30, 80}},
+    {7, {0, -0.3f, 0}, -0.32f, 0.08f, 0.6f, kElbowMin, kElbowMax},
+}};
+
+using Ragdoll = List<Ref<Body>>;
+
+class RagdollTest : public PhysicsTest {
+protected:
+    /// A soldier killed by a blast on the ground at `offset` from him. A plain one keeps every default.
+    Ragdoll Kill(Vec3 position, Vec3 offset, bool plain = false) {
+        const Ref<Entity> soldier = Entity::Create("Soldier");
+        soldier->SetLayer(Layer::Named("Character"));
+        soldier->transform->SetPosition(ground->ClosestPoint(position + kUp * 9));
+        soldier->Add<CapsuleCollider>()->SetCenter(kUp);
+        Ragdoll doll;
+        for (const Bone& bone : kSkeleton) {
+            const Ref<Entity> part =
+                Entity::Create("Bone", bone.parent < 0 ? soldier->transform : doll[bone.parent]->transform);
+            part->transform->SetLocalPosition(bone.position);
+            doll.push_back(part->Add<Body>());
+            doll.back()->SetMass(plain ? 1.0f : bone.mass);
+            const Ref<CapsuleCollider> capsule = part->Add<CapsuleCollider>();
+            capsule->SetCenter(kUp * bone.length / 2);
+            capsule->SetRadius(bone.radius);
+            capsule->SetHeight(std::abs(bone.length));
+            if (bone.parent >= 0) {
+                const Ref<CharacterJoint> joint = part->Add<CharacterJoint>();
+                joint->connectedBody = doll[bone.parent];
+                joint->minAngles = plain ? joint->minAngles : bone.minAngles;
+                joint->maxAngles = plain ? joint->maxAngles : bone.maxAngles;
+                part->SetLayer(Layer::Named("Ragdoll"));
+            }
+        }
+        doll[0]->AddImpulseAt((kUp * 0.75f - offset) * 50 / offset.Length(),
+                              soldier->transform->Position() + offset);
+        return doll;
+    }
+
+    static float WidestGap(const Ragdoll& doll) {
+        float widest = 0.0f;
+        for (int index = 1; index < doll.Count(); ++index) {
+            widest = std::max(widest,
+                              Distance(doll[index]->transform->LocalPosition(), kSkeleton[index].position));
+        }
+        return widest;
+    }
+
+    static float TopSpeed(const Ragdoll& doll) {
+        float top = 0.0f;
+        for (const Ref<Body>& body : doll) {
+            top = std::max(top, body->Velocity().Length());
+        }
+        return top;
+    }
+
+    void ExpectLying(const Ragdoll& doll) {
+        for (const Ref<Body>& body : doll) {
+            const Vec3 center = body->entity->Get<Collider>()->WorldVolume().center;
+            const float height = center.y - ground->ClosestPoint(center + kUp * 9).y;
+            EXPECT_THAT(height, testing::AllOf(testing::Gt(0.04f), testing::Lt(0.8f)));
+            EXPECT_TRUE(body->IsSleeping());
+        }
+        EXPECT_LT(WidestGap(doll), 0.03f);
+    }
+};
+
+TEST_F(RagdollTest, ItIsThrownAwayFromTheBlastInOnePieceAndComesToRest) {
+    for (const bool plain : {false, true}) {
+        for (const Vec3 position : {kZero, Vec3{22, 0, 3}}) {
+            for (const Vec3 offset : {Vec3{0, 0, -4}, Vec3{0, 0, 2}, Vec3{1, 0, 1}, Vec3{-0.4f, 0, 0}}) {
+                SCOPED_TRACE(testing::PrintToString(std::tuple(plain, position, offset)));
+                const Ragdoll doll = Kill(position, offset, plain);
+                float widest = 0.0f;
+                EXPECT_TRUE(RunUntil(
+                    [&] {
+                        widest = std::max(widest, WidestGap(doll));
+                        return doll[0]->IsSleeping();
+                    },
+                    7s));
+                EXPECT_LT(widest, 0.15f);
+                ExpectLying(doll);
+                const Vec3 thrown = (doll[0]->transform->Position() - position).Flat();
+                EXPECT_GT(Dot(thrown, -offset.Normalized()), 1.0f);
+                doll[0]->transform->Parent()->entity->Destroy();
+            }
+        }
+    }
+}
+
+TEST_F(RagdollTest, KneesAndElbowsBendOnlyTheirOwnWay) {
+    float deepestKnee = 0.0f;
+    for (const Vec3 offset : {kForward * 2, kForward * -2}) {
+        const Ragdoll doll = Kill(offset * 5, offset);
+        const auto bend = [&](int bone) {
+            return SignedAngle(kUp, doll[bone]->transform->LocalRotation() * kUp, kRight);
+        };
+        for (int frame = 0; frame < 150; ++frame) {
+            Step();
+            deepestKnee = std::max(deepestKnee, bend(2));
+            ASSERT_GT(bend(2), -20.0f);
+            ASSERT_LT(bend(6), 20.0f);
+        }
+    }
+    EXPECT_GT(deepestKnee, 30.0f);
+}
+
+TEST_F(RagdollTest, SuddenSlowMotionDoesNotBlowItApart) {
+    const Ragdoll doll = Kill(kZero, {0, 0, -2});
+    Step(3);
+    const float launchSpeed = TopSpeed(doll);
+    for (int frame = 0; frame < 400; ++frame) {
+        SetSlowMotion(frame / 4 % 2 == 0 ? 0.05f : 1.0f);
+        Step();
+        ASSERT_LT(TopSpeed(doll), launchSpeed * 1.5f) << "in frame " << frame;
+        ASSERT_LT(WidestGap(doll), 0.1f) << "in frame " << frame;
+    }
+    ExpectLying(doll);
+}
+
+TEST_F(RagdollTest, ItCanBeFrozenHeldAndTakenApartInMidAir) {
+    const Ragdoll doll = Kill(kZero, {0, 0, -1});
+    Run(200ms);
+    doll[0]->SetKinematic(true);
+    doll[0]->transform->SetPosition(kUp * 5);
+    Run(2s);
+    EXPECT_GT(doll[2]->transform->Position().y, 4.0f);
+    EXPECT_LT(WidestGap(doll), 0.06f);
+
+    doll[1]->entity->Get<Collider>()->Remove();
+    doll[3]->entity->Get<CharacterJoint>()->Remove();
+    doll[5]->Remove();
+    doll[7]->entity->Destroy();
+    doll[4]->WakeUp();
+    Run(3s);
+    EXPECT_LT(doll[4]->transform->Position().y, 1.0f);
+}
+
+TEST_F(RagdollTest, FallingAllocatesNothingOnceItHasTouchedDown) {
+    const Ragdoll doll = Kill(kZero, {0, 0, -2});
+    Run(4s);
+    doll[0]->AddImpulse(kUp * 30);
+    const auto before = AllocationCount();
+    Run(2s);
+    EXPECT_EQ(AllocationCount(), before);
+}
+
+/// Runs a pile-up in a runtime of its own, with the heap laid out differently each time.
+std::uint64_t HashOfPileUp(int clutter) {
+    struct PileUp final : RagdollTest {
+        void TestBody() override {
+            for (const float x : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
+                Kill(kRight * x, {x, 0, -2});
+                Build("{name: Crate, position: [0, 1, 3], components: {Body: {}, BoxCollider: {}}}");
+            }
+            Run(3s);
+            hash = runtime.StateHash();
+        }
+
+        std::uint64_t hash = 0;
+    };
+
+    std::vector<std::vector<char>> blocks;
+    for (int size = 0; size < clutter; ++size) {
+        blocks.emplace_back(size);
+    }
+    std::erase_if(blocks, [](const auto& block) { return block.size() % 3 == 0; });
+    PileUp run;
+    run.TestBody();
+    return run.hash;
+}
+
+TEST(PhysicsDeterminismTest, TwoRunsAgreeBitForBit) {
+    EXPECT_EQ(HashOfPileUp(0), HashOfPileUp(2000));
+}
+
+}  // namespace
+}  // namespace tolvane::engine
