@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/audio/AudioSource.h"
+#include "game/Game.h"
+
+namespace tolvane {
+
+/// The sounds of an enemy or a base's unit, and the source that plays them.
+class AudioContollerVenicle final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Plays `shootSound` once, in the place of whatever the source was playing.
+    void PlayShot();
+    /// Keeps `moveSound` looping at this volume.
+    void PlayMoving(float volume);
+    /// For good.
+    void Silence();
+
+    Ref<AudioSource> aS;
+    Asset<AudioClip> moveSound;
+    Asset<AudioClip> shootSound;
+    Asset<AudioClip> extraSound;
+};
+
+}  // namespace tolvane
