@@ -1,0 +1,107 @@
+#include "engine/widgets/paint/Atlas.h"
+
+#include "engine/widgets/text/Font.h"
+
+namespace tolvane::engine {
+
+namespace {
+
+constexpr int kSide = 2048;
+/// Clear pixels around each entry, which keep filtering from mixing it with its neighbours.
+constexpr int kGutter = 1;
+/// Shelves come in multiples of this height, so that glyphs of about one height share them.
+constexpr int kShelfStep = 12;
+constexpr int kCornerSide = 132;
+constexpr float kCornerRadius = 126.0f;
+constexpr float kSharpGain = 4.0f;
+
+}  // namespace
+
+Atlas::Atlas() : texture({kSide, kSide}, GpuTexture::Format::rgba) {
+    Clear();
+}
+
+void Atlas::Clear() {
+    shelves.clear();
+    glyphs.clear();
+    pictures.clear();
+    overflowed = false;
+    sharpCorner = AddCorner(kSharpGain);
+    softCorner = AddCorner(1.0f - kCornerRim);
+}
+
+const Atlas::Glyph& Atlas::FindGlyph(char32_t codePoint) {
+    const auto [entry, isNew] = glyphs.try_emplace(codePoint);
+    if (isNew) {
+        const GlyphField field = Font::Field(codePoint);
+        Bitmap bitmap({field.width, field.height});
+        for (std::size_t i = 0; i < bitmap.bytes.size(); ++i) {
+            bitmap.bytes[i] = field.distances[i / Bitmap::kPixelBytes];
+        }
+        const Vec2 bottomLeft = field.topLeft - Vec2{0.0f, static_cast<float>(field.height)};
+        const Vec2 topRight = field.topLeft + Vec2{static_cast<float>(field.width), 0.0f};
+        entry->second = {Add(bitmap), {bottomLeft / Font::kFieldEm, topRight / Font::kFieldEm}};
+    }
+    return entry->second;
+}
+
+Bitmap Atlas::Premultiplied(Bitmap bitmap) {
+    for (std::size_t pixel = 0; pixel < bitmap.bytes.size(); pixel += Bitmap::kPixelBytes) {
+        const int alpha = bitmap.bytes[pixel + 3];
+        for (std::uint8_t& channel : std::span(bitmap.bytes).subspan(pixel, 3)) {
+            channel = static_cast<std::uint8_t>(channel * alpha / 255);
+        }
+    }
+    return bitmap;
+}
+
+Atlas::Corner Atlas::AddCorner(float gain) {
+    Bitmap bitmap({kCornerSide, kCornerSide});
+    for (int y = 0; y < kCornerSide; ++y) {
+        for (int x = 0; x < kCornerSide; ++x) {
+            const float inward = 1.0f - static_cast<float>(std::hypot(x, y)) / kCornerRadius;
+            bitmap.Set(x, y, kWhite * Clamp01(kCornerRim + inward * gain));
+        }
+    }
+    const Vec2 firstPixel = Add(bitmap).At({0.0f, 1.0f}) + Vec2{0.5f, 0.5f} / kSide;
+    return {firstPixel, firstPixel + Vec2{kCornerRadius, kCornerRadius} / kSide, gain};
+}
+
+Rect Atlas::Add(const Bitmap& bitmap) {
+    Bitmap framed({bitmap.size.width + 2 * kGutter, bitmap.size.height + 2 * kGutter});
+    Shelf* shelf = FindShelf(framed.size);
+    if (!shelf) {
+        overflowed = true;
+        return {};
+    }
+    if (!bitmap.bytes.empty()) {
+        const std::ptrdiff_t rowBytes = std::ptrdiff_t{bitmap.size.width} * Bitmap::kPixelBytes;
+        for (std::ptrdiff_t row = 0; row < bitmap.size.height; ++row) {
+            const std::ptrdiff_t pixel = (row + kGutter) * framed.size.width + kGutter;
+            std::copy_n(bitmap.bytes.begin() + row * rowBytes, rowBytes,
+                        framed.bytes.begin() + pixel * Bitmap::kPixelBytes);
+        }
+    }
+    texture.Upload(shelf->used, shelf->top, framed.size, framed.bytes.data());
+    const auto at = [shelf](int x, int y) {
+        return Vec2{static_cast<float>(shelf->used + kGutter + x),
+                    static_cast<float>(shelf->top + kGutter + y)} /
+               kSide;
+    };
+    const Rect area{at(0, bitmap.size.height), at(bitmap.size.width, 0)};
+    shelf->used += framed.size.width;
+    return area;
+}
+
+Atlas::Shelf* Atlas::FindShelf(PixelSize size) {
+    const int height = (size.height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    for (Shelf& shelf : shelves) {
+        if (shelf.height == height && shelf.used + size.width <= kSide) {
+            return &shelf;
+        }
+    }
+    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+    return top + height <= kSide ? &shelves.emplace_back(Shelf{top, height, 0}) : nullptr;
+}
+
+}  // namespace tolvane::engine

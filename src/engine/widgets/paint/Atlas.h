@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <unordered_map>
+
+#include "engine/base/Rect.h"
+#include "engine/render/gpu/GpuTexture.h"
+
+namespace tolvane::engine {
+
+/// The one texture that holds every corner, glyph and picture in use, so that a screen needs few draw calls.
+/// Its pixels are premultiplied. Rectangles in it are in texture coordinates, with `max` at the picture's top
+/// right.
+class Atlas {
+public:
+    /// A quarter circle for drawing round corners, as distances: kCornerRim on the rim, and rising by `gain`
+    /// for each radius inward.
+    struct Corner {
+        Vec2 center;
+        Vec2 rim;  ///< One radius along both axes from the centre.
+        float gain = 0.0f;
+    };
+
+    struct Glyph {
+        Rect source;
+        Rect bounds;  ///< In ems from the pen, with the whole spread of its field.
+    };
+
+    static constexpr float kCornerRim = 0.25f;
+
+    Atlas();
+
+    /// Precise, but it holds distances near the rim only.
+    const Corner& SharpCorner() const { return sharpCorner; }
+    /// Holds distances all the way to the centre.
+    const Corner& SoftCorner() const { return softCorner; }
+    const Glyph& FindGlyph(char32_t codePoint);
+
+    /// The picture known by `name` at a size. `draw` makes its bitmap the first time.
+    template <class Draw>
+    Rect FindPicture(const std::string& name, PixelSize size, Draw draw) {
+        auto& sizes = pictures[name];
+        const auto [entry, isNew] = sizes.try_emplace({size.width, size.height});
+        if (isNew) {
+            entry->second = Add(Premultiplied(draw()));
+        }
+        return entry->second;
+    }
+
+    /// Something found no room since the last Clear, and came out as an empty area.
+    bool HasOverflowed() const { return overflowed; }
+    void Clear();
+    const GpuTexture& Texture() const { return texture; }
+
+private:
+    struct Shelf {
+        int top;
+        int height;
+        int used;
+    };
+
+    static Bitmap Premultiplied(Bitmap bitmap);
+    Corner AddCorner(float gain);
+    Rect Add(const Bitmap& bitmap);
+    Shelf* FindShelf(PixelSize size);
+
+    GpuTexture texture;
+    std::vector<Shelf> shelves;
+    bool overflowed = false;
+    Corner sharpCorner;
+    Corner softCorner;
+    std::unordered_map<char32_t, Glyph> glyphs;
+    std::unordered_map<std::string, std::map<std::pair<int, int>, Rect>> pictures;
+};
+
+}  // namespace tolvane::engine
