@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Interface.h"
 
 namespace tolvane {
 using namespace engine;
@@ -179,7 +180,13 @@ void Playtest::LeaveAndReturn() {
 }
 
 List<SeenText> Playtest::Texts() {
-    return {};
+    List<SeenText> seen;
+    for (VisibleText& text : Interface::VisibleTexts()) {
+        if (!text.covered) {
+            seen.push_back({std::move(text.text), text.position});
+        }
+    }
+    return seen;
 }
 
 std::optional<Vec2> Playtest::FindLabel(std::string_view label) {

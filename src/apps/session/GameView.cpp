@@ -4,7 +4,9 @@
 
 namespace tolvane {
 
-GameView::GameView() {}
+GameView::GameView() {
+    renderer.SetOverlay(&interface);
+}
 
 engine::Renderer& GameView::AtChosenQuality() {
     renderer.SetQuality(engine::Platform::QualityLevel());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
+#include "engine/widgets/paint/InterfacePainter.h"
 
 namespace tolvane {
 
@@ -19,6 +20,7 @@ private:
     engine::Renderer& AtChosenQuality();
 
     engine::Renderer renderer;
+    engine::InterfacePainter interface;
 };
 
 }  // namespace tolvane

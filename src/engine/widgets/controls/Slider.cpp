@@ -22,6 +22,9 @@ void Slider::Describe(Fields& fields) {
 
 void Slider::OnLoad() {
     Control::OnLoad();
+    if (handle) {
+        handle->SetPivot({0.5f, 0.5f});
+    }
     SetValueWithoutNotify(value);
 }
 
@@ -37,7 +40,7 @@ void Slider::SetValueWithoutNotify(float wanted) {
     const auto gaps = static_cast<float>(steps - 1);
     value = steps > 0 ? std::round(Clamp01(wanted) * gaps) / gaps : Clamp01(wanted);
     if (fill) {
-        fill->SetAnchors({{0.0f, 0.0f}, {value, 1.0f}});
+        fill->StretchTo({{0.0f, 0.0f}, {value, 1.0f}});
         fill->entity->SetActive(value > 0.0f);
     }
     if (handle) {
