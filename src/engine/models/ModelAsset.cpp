@@ -61,6 +61,9 @@ private:
         } else {
             Mesh placed;
             placed.Append(shape.Form(copy), setting.placement);
+            for (Vertex& vertex : placed.vertices) {
+                vertex.normal = shape.upright ? kUp : vertex.normal;
+            }
             ApplyPaint(placed, setting);
             mesh.Append(placed);
         }

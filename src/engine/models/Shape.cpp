@@ -77,6 +77,7 @@ void Shape::DescribeForm(Fields& fields) {
     fields.Optional("noise", noise);
     fields.Optional("seed", seed);
     fields.Optional("flat", flat);
+    fields.Optional("upright", upright);
 }
 
 void Shape::DescribePlace(Fields& fields) {

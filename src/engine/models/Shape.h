@@ -59,6 +59,7 @@ struct Shape {
     float noise = 0.0f;
     int seed = 0;
     float flat = 0.0f;
+    bool upright = false;  ///< Lit as level ground is, so that grass melts into it.
 
     std::optional<ShapePaint> color;
     Repaints colors;
