@@ -11,8 +11,11 @@ void Animator::Describe(Fields& fields) {
     fields.Required("machine", machine);
     Skeleton::CheckBones(fields, machine ? machine->clips.Get() : nullptr, *transform);
     fields.Optional("defaults", defaults);
-    const auto known = [&](const auto& entry) { return machine->IndexOf(IdOf(entry.first)) != StateMachine::kNone; };
-    fields.Check(!machine || std::ranges::all_of(defaults, known), "its defaults are of the machine's parameters");
+    const auto known = [&](const auto& entry) {
+        return machine->IndexOf(IdOf(entry.first)) != StateMachine::kNone;
+    };
+    fields.Check(!machine || std::ranges::all_of(defaults, known),
+                 "its defaults are of the machine's parameters");
     fields.Optional("speed", speed);
 }
 

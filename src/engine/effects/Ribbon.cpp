@@ -23,8 +23,9 @@ void Ribbon::Draw(DrawList& list, Facing facing, const Material& material) {
             // A mitre would shear a texture's arrows and dashes, so those stretches end square.
             const Vec3 way = material.texture ? Across(stretch, normal) : Mitre(index, normal);
             const Vec3 side = way * (point.width / 2.0f);
-            return std::pair(Vertex{.position = point.position - side, .color = point.color, .uv = {point.u, 0.0f}},
-                             Vertex{.position = point.position + side, .color = point.color, .uv = {point.u, 1.0f}});
+            return std::pair(
+                Vertex{.position = point.position - side, .color = point.color, .uv = {point.u, 0.0f}},
+                Vertex{.position = point.position + side, .color = point.color, .uv = {point.u, 1.0f}});
         };
         const auto [startLow, startHigh] = edges(stretch);
         const auto [endLow, endHigh] = edges(stretch + 1);

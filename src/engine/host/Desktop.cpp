@@ -38,6 +38,7 @@ void FollowTextInput() {
 Desktop::Desktop(DesktopWindow& window, Platform& platform)
     : window(window), viewport(window.CurrentViewport()), rumble(platform) {
     platform.e_openLink.Subscribe(this, &OpenInBrowser);
+    signalled = false;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         std::signal(signal, [](int) { signalled = true; });
     }

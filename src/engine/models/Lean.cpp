@@ -20,7 +20,8 @@ Affine Lean::Tilt(const View& view) const {
     const float amount = InverseLerp(kLeanBeginsAt, kFullLeanAt, -view.Forward().y);
     const float upright = body ? Clamp01(body->Up().y) : 1.0f;
     const Vec3 feet = body ? body->Position().WithY(transform->Position().y) : transform->Position();
-    return Affine::Of(feet, Quat::AngleAxis(degrees * amount * upright, view.Right())) * Affine{.origin = -feet};
+    return Affine::Of(feet, Quat::AngleAxis(degrees * amount * upright, view.Right())) *
+           Affine{.origin = -feet};
 }
 
 }  // namespace tolvane::engine

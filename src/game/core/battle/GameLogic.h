@@ -58,8 +58,8 @@ public:
 
     /// Applies the grenade's blast, and answers whether it killed. If so, `exp` is told the experience.
     bool DoExplosion(const Credit& exp, Vec3 pos, const Granade& granade);
-    /// Drops coins at `pos` after a moment: surely with `spawn`, else by chance. `count`, which may be empty, is
-    /// told the worth of one.
+    /// Drops coins at `pos` after a moment: surely with `spawn`, else by chance. `count`, which may be empty,
+    /// is told the worth of one.
     Task SpawnItems(Credit count, float delay, Ref<Transform> pos, bool spawn);
 
     bool pvpMode = false;

@@ -10,13 +10,14 @@ namespace tolvane {
 
 struct WeaponDataSO;
 
-/// A grenade. At its first contact it brakes and lights its fuse; after the blast it goes back to its pool. On a
-/// model that is held in the hand it only carries the grenade's values.
+/// A grenade. At its first contact it brakes and lights its fuse; after the blast it goes back to its pool.
+/// On a model that is held in the hand it only carries the grenade's values.
 class Granade final : public Component, public CollisionListener {
 public:
     void Describe(Fields& fields) override;
 
-    /// What every thrower does: sends it spinning from `from`, past `thrower`, a little slower than `velocity`.
+    /// What every thrower does: sends it spinning from `from`, past `thrower`, a little slower than
+    /// `velocity`.
     void Launch(Ref<Entity> thrower, Vec3 from, Vec3 velocity);
     /// Arms it.
     void Activate(Ref<IExp> owner, float distMultiply, float dmgMultiplyer);

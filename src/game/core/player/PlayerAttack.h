@@ -11,8 +11,8 @@ class Player;
 class PlayerMovement;
 struct WeaponSO;
 
-/// The fighter's throwing: it keeps his target, aims along a drawn arc in slow motion, and throws by itself while
-/// he stands.
+/// The fighter's throwing: it keeps his target, aims along a drawn arc in slow motion, and throws by itself
+/// while he stands.
 class PlayerAttack final : public Component {
 public:
     void Describe(Fields& fields) override;

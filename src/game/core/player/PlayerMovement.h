@@ -23,7 +23,8 @@ public:
     void Describe(Fields& fields) override;
 
     void ActivateMove();
-    /// The only way in which the fighter is hurt. A cover takes the hit for him, and an ally one that would kill.
+    /// The only way in which the fighter is hurt. A cover takes the hit for him, and an ally one that would
+    /// kill.
     void GetHit(float amount, DamageSource damageSource);
     /// Enters the cover `obst`, or leaves the one he is in.
     void InDef(bool value, Ref<Defensive> obst);
