@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/widgets/Picture.h"
+#include "game/Game.h"
+
+namespace tolvane {
+
+/// A battle of the campaign.
+struct Map {
+    static constexpr std::string_view kFolder = "catalogues/maps";
+    static constexpr bool kManyPerFile = true;
+
+    void Describe(Fields& fields);
+
+    TextKey nameKey;
+    Picture iconSprite;
+    int levelID = 0;  ///< The build index of its scene.
+    int rewardMoney = 0;
+    int rewardGold = 0;
+    float levelTime = 0.0f;  ///< A win within this many seconds earns a star.
+};
+
+}  // namespace tolvane

@@ -1,0 +1,65 @@
+#include "game/versus/OnlineLink.h"
+
+#include "engine/platform/Platform.h"
+#include "game/versus/TolvaneUser.h"
+
+namespace tolvane {
+namespace {
+
+constexpr std::string_view kDeviceKeyName = "DeviceKey";
+
+/// What tells a server that it is this game that calls.
+struct Application {
+    static Application Load() {
+        Application application;
+        Reader reader;
+        ReadValue(Content::File("online.yaml"), application, reader);
+        reader.Finish();
+        return application;
+    }
+
+    void Describe(Fields& fields) {
+        fields.Optional("address", address);
+        fields.Required("applicationId", id);
+        fields.Required("applicationKey", key);
+    }
+
+    std::string address;
+    std::string id;
+    std::string key;
+};
+
+/// Kept once it is made, so that the account still opens if the machine's identity ever changes.
+std::string DeviceKey() {
+    if (std::optional<std::string> kept = Platform::Secrets().Get(kDeviceKeyName)) {
+        return *kept;
+    }
+    std::string key = online::DeriveDeviceKey(Platform::DeviceId());
+    Platform::Secrets().Set(kDeviceKeyName, key);
+    return key;
+}
+
+online::ClientSettings SettingsFor(std::string address) {
+    const Application application = Application::Load();
+    const Runtime::Options& options = Runtime::Current().options;
+    return {.address = address.empty() ? application.address : std::move(address),
+            .applicationId = application.id,
+            .applicationKey = application.key,
+            .deviceKey = DeviceKey(),
+            .databaseFile = Platform::Profile().empty() ? ":memory:" : Platform::Profile() / "service.db",
+            .practiceBases = options.content / "practice/bases.yaml",
+            .documentsFolder = options.content / "documents",
+            .lockstep = options.lockstep ? std::optional(online::Lockstep{options.seed}) : std::nullopt,
+            .log = [](const std::string& line) { Log::Error(line); }};
+}
+
+const ContentCheck check([] { Application::Load(); });
+
+}  // namespace
+
+OnlineLink::OnlineLink(std::string address) : client(SettingsFor(std::move(address))) {
+    client.SetUserType<TolvaneUser>();
+    Runtime::On(Phase::Input).Subscribe(this, [this] { client.Pump(Clock::RealDelta()); });
+}
+
+}  // namespace tolvane
