@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Interface.h"
+#include "game/core/data/GameData.h"
 
 namespace tolvane {
 using namespace engine;
@@ -72,13 +73,10 @@ void Playtest::Start() {
         return;
     }
     // The scenes of the game proper need what the boot scene sets up; a showcase stands alone.
-    if (Scenes::Names().IndexOf(options.scene) > 0) {
-        Session::Boot();
-        WaitUntil("the game to boot", [] { return Scenes::ActiveIndex() != 0; });
+    if (Scenes::Names().IndexOf(options.scene) > GameData::kBootScene) {
+        GameData::StartWithoutBoot();
     }
-    if (Scenes::ActiveName() != options.scene) {
-        Scenes::LoadNow(options.scene);
-    }
+    Scenes::LoadNow(options.scene);
 }
 
 void Playtest::PrintResult(bool ok) {

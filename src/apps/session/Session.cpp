@@ -10,25 +10,16 @@
 #include "engine/scene/Content.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
+#include "game/core/data/GlobalData.h"
+#include "game/versus/OnlineLink.h"
 #include "online/client/OnlineClient.h"
-#include "online/service/PracticeBases.h"
 
 namespace tolvane {
 using namespace engine;
 namespace {
 
-constexpr std::string_view kPracticeBases = "practice/bases.yaml";
 constexpr int kShortestSide = 100;
 constexpr int kLongestSide = 8192;
-
-const ContentCheck practiceBasesCheck([] {
-    Content::Text(kPracticeBases);
-    try {
-        online::LoadPracticeBases(Content::Folder() / kPracticeBases);
-    } catch (const std::runtime_error& mistake) {
-        throw ContentError(mistake.what());
-    }
-});
 
 PixelSize ParseSize(std::string_view text) {
     const auto sides = Split(text, 'x');
@@ -91,7 +82,9 @@ Session::Session(const SessionOptions& options)
     // A reader that hangs up, or a file that may not grow, is an error to report and not the end of the game.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    GlobalData::log = options.log;
     Log::SetEnabled(options.log);
+    Runtime::Provide<OnlineLink>(options.server);
     Input::Reset();
     if (options.size) {
         Screen::SetSize({static_cast<float>(options.size->width), static_cast<float>(options.size->height)});

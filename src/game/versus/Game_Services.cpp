@@ -47,8 +47,9 @@ NetworkData StartingVersusData() {
 }
 
 void Upload(const Object* owner, Game_Services::Result res, const std::vector<std::string>& keys) {
-    Game_Services::LocalUser()->Save(OnlineLink::Client(), keys, owner->Lifetime(),
-                                     [res = std::move(res)](bool success, const std::string&) { res(success); });
+    Game_Services::LocalUser()->Save(
+        OnlineLink::Client(), keys, owner->Lifetime(),
+        [res = std::move(res)](bool success, const std::string&) { res(success); });
 }
 
 }  // namespace
@@ -131,7 +132,9 @@ void Game_Services::Register(const std::string& login) {
 
 /// A keyring can be locked or lost, and every account was made with the same password.
 std::string Game_Services::StoredPassword() const {
-    return Platform::Secrets().Get(kPasswordKey).value_or(Platform::Prefs().GetString(kPasswordKey, autoPassword));
+    return Platform::Secrets()
+        .Get(kPasswordKey)
+        .value_or(Platform::Prefs().GetString(kPasswordKey, autoPassword));
 }
 
 std::string Game_Services::GetDeviceID() {

@@ -23,7 +23,8 @@ void CheckPracticeBases() {
     Reader reader;
     for (std::size_t i = 0; i < bases.size(); ++i) {
         for (const int id : bases[i].equipment) {
-            reader.Expect(id < 0 || items->GetItemByID(id), file.items.at(i), Concat("a known item, not ", id));
+            reader.Expect(id < 0 || items->GetItemByID(id), file.items.at(i),
+                          Concat("a known item, not ", id));
         }
         for (const online::PracticeBase::Building& building : bases[i].buildings) {
             reader.Expect(items->buildings.empty() || items->GetBildingByID(building.id), file.items.at(i),

@@ -6,8 +6,8 @@
 
 namespace tolvane {
 
-/// A player's record on the server. Each setter writes the stored form into the record's tables at once, ready for
-/// the next save.
+/// A player's record on the server. Each setter writes the stored form into the record's tables at once,
+/// ready for the next save.
 class TolvaneUser final : public online::OnlineUser {
 public:
     static constexpr char kRatingKey[] = "Rating";

@@ -28,7 +28,8 @@ TEST_F(AccountTest, AFirstRunRegistersAndKeepsThePasswordOutOfThePreferencesAndT
     EXPECT_THAT(log, testing::HasSubstr("Success: "));
     EXPECT_EQ(log.find(login), std::string::npos);
     EXPECT_EQ(log.find(Platform::Secrets().Get("LoginPassword").value()), std::string::npos);
-    EXPECT_THAT(services.playerUser->playerData().eI, testing::ElementsAre(0, -1, -1, -1, -1, -1, -1, -1, -1, -1));
+    EXPECT_THAT(services.playerUser->playerData().eI,
+                testing::ElementsAre(0, -1, -1, -1, -1, -1, -1, -1, -1, -1));
     EXPECT_EQ(Game_Services::LoginGenerator("0123456789abcdefXYZ"), "456789ABCDEF");
 }
 
@@ -80,9 +81,10 @@ TEST_F(AccountTest, AChangedRatingIsPostedOnceAndAnnouncedTwoSecondsLater) {
 
 TEST(ServerRecordTest, WhatAnotherPlayerSendsIsMadeSafe) {
     const std::string building = R"({"bID":1,"bPos":{"x":1,"y":0,"z":2}})";
-    const std::string layout = Concat(R"({"eI":[0,1,2,3,4,5,6,7,8,9,10],"pB":[{"bID":2,"bPos":{"x":1e30,"y":0,"z":0}},)",
-                                      R"({"bID":3,"bPos":{"x":1e99,"y":0,"z":0}},)",
-                                      Join(std::vector<std::string_view>(5000, building), ","), "]}");
+    const std::string layout =
+        Concat(R"({"eI":[0,1,2,3,4,5,6,7,8,9,10],"pB":[{"bID":2,"bPos":{"x":1e30,"y":0,"z":0}},)",
+               R"({"bID":3,"bPos":{"x":1e99,"y":0,"z":0}},)",
+               Join(std::vector<std::string_view>(5000, building), ","), "]}");
     TolvaneUser user;
     user.FromHashtable({.customData = {{"Rating", "high"}},
                         .appCustomData = {{"PlayerData", layout},
@@ -107,7 +109,8 @@ TEST(ServerRecordTest, TheEleventhFightPushesOutTheOldest) {
         history.Add({"Ann", 5'000'000'000, score});
     }
     EXPECT_EQ(history.fights.back().score, 2);
-    EXPECT_THAT(ToJson(history), testing::StartsWith(R"({"fights":[{"playerName":"Ann","playerID":5000000000,"score":11},)"));
+    EXPECT_THAT(ToJson(history),
+                testing::StartsWith(R"({"fights":[{"playerName":"Ann","playerID":5000000000,"score":11},)"));
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ protected:
     }
 
     static const Mission& Activate(int slot, Kind kind, int skip = 0) {
-        auto ofKind = Data().missions->allMissions | std::views::filter([&](auto& m) { return m.myType == kind; });
+        auto ofKind =
+            Data().missions->allMissions | std::views::filter([&](auto& m) { return m.myType == kind; });
         const Mission& mission = *std::next(ofKind.begin(), skip);
         Record().activeMissions.at(slot) = {mission.missionID, 0.0f};
         return mission;
@@ -29,12 +30,14 @@ TEST_F(RecordsTest, AFirstRunStoresTheNewRecordAndDrawsSixMissions) {
         R"({"playerLevel":1,"playerExp":0,"playerPoints":0,"playerRank":0,"killTotal":0,"destroyTotal":0,)",
         R"("dmgTotal":0,"cD":0,"lD":0,"s":0.0,"playerSkills":[)", Repeated("0", 10), R"(],"rRews":[)",
         Repeated("0", 50), R"(],"playerMoney":0,"playerGold":0,"playerBaseLvl":1,)",
-        R"("equiedItems":[{"id":0,"progress":1.0,"count":1},)", Repeated(R"({"id":-1,"progress":0.0,"count":0})", 9),
-        R"(],"openedGranades":[1.0,)", Repeated("0.0", 9), R"(],"myItems":[],"myBuildings":[)",
+        R"("equiedItems":[{"id":0,"progress":1.0,"count":1},)",
+        Repeated(R"({"id":-1,"progress":0.0,"count":0})", 9), R"(],"openedGranades":[1.0,)",
+        Repeated("0.0", 9), R"(],"myItems":[],"myBuildings":[)",
         R"({"id":1,"progress":1.0,"count":2},{"id":31,"progress":1.0,"count":2},)",
         R"({"id":61,"progress":1.0,"count":2}],"activeMissions":[)",
         Repeated(R"({"missionID":-1,"missionProgress":0.0})", 10),
-        R"(],"totalFinishMissions":0,"currentLevel":1,"levels":[)", Repeated("{}", 50), R"(],"nextItemToOpen":-1})");
+        R"(],"totalFinishMissions":0,"currentLevel":1,"levels":[)", Repeated("{}", 50),
+        R"(],"nextItemToOpen":-1})");
     EXPECT_EQ(Platform::Prefs().GetString("pData"), expected);
 
     std::set<int> missions;
@@ -85,7 +88,8 @@ TEST_F(RecordsTest, TheGraphicsLevelSetsTheFrameRate) {
         Data().LoadSettings();
         EXPECT_EQ(Clock::TargetFrameRate(), rate);
     }
-    EXPECT_EQ(Platform::Prefs().GetString("settingsData"), R"({"graphic":7,"vibro":1,"fps":0,"volume":0.5,"music":1})");
+    EXPECT_EQ(Platform::Prefs().GetString("settingsData"),
+              R"({"graphic":7,"vibro":1,"fps":0,"volume":0.5,"music":1})");
 }
 
 TEST_F(RecordsTest, SpendingNeedsTheBalanceAndOnlyMoneyReportsAShortfall) {
@@ -126,7 +130,8 @@ TEST_F(RecordsTest, AnItemsProgressIsReplacedAndANewItemIsNeverOneAlreadyBegun) 
         Data().AddItem(item->itemID, 0.1f);
     }
     for (const Asset<ItemSO>& item : Data().items->itemsBase) {
-        EXPECT_EQ(Record().CheckItem(item->itemID) != nullptr, item->slotType != SlotType::other) << item.Name();
+        EXPECT_EQ(Record().CheckItem(item->itemID) != nullptr, item->slotType != SlotType::other)
+            << item.Name();
     }
 }
 
@@ -174,9 +179,9 @@ TEST_F(RecordsTest, ThreeDifferentSkillsAreOffered) {
 }
 
 TEST(FormatTest, NumbersAndTimers) {
-    const std::pair<int, const char*> cases[] = {{9999, "9,999"},     {10'000, "10K"},         {99'999, "99K"},
-                                                 {9'999'999, "9,999K"}, {10'000'000, "10M"},     {-5000, "-5,000"},
-                                                 {-500, "-500"},      {1'234'567'890, "1,234M"}};
+    const std::pair<int, const char*> cases[] = {
+        {9999, "9,999"},     {10'000, "10K"},   {99'999, "99K"}, {9'999'999, "9,999K"},
+        {10'000'000, "10M"}, {-5000, "-5,000"}, {-500, "-500"},  {1'234'567'890, "1,234M"}};
     for (const auto& [number, text] : cases) {
         EXPECT_EQ(Settings::KiloFormat(number), text);
     }

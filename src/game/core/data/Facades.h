@@ -1,6 +1,7 @@
 #pragma once
 
-// Where advertising, analytics, a store and notifications would be plugged in. The game ships with none of them.
+// Where advertising, analytics, a store and notifications would be plugged in. The game ships with none of
+// them.
 
 #include <functional>
 

@@ -16,8 +16,8 @@ namespace tolvane {
 class Game_Services;
 class Music;
 
-/// The heart of the one entity that outlives every scene. It boots the game, holds and stores the player's records,
-/// and leads to the catalogues and services beside it.
+/// The heart of the one entity that outlives every scene. It boots the game, holds and stores the player's
+/// records, and leads to the catalogues and services beside it.
 class GameData final : public Component {
 public:
     using PlayerData = tolvane::PlayerData;

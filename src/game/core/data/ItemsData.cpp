@@ -34,7 +34,8 @@ void ItemsData::Describe(Fields& fields) {
 
 int ItemsData::ItemCount(const ItemSO& data) const {
     const PlayerData& player = GameData::init->playerData;
-    for (const auto held : {std::span<const ItemData>(player.myItems), std::span<const ItemData>(player.equiedItems)}) {
+    for (const auto held :
+         {std::span<const ItemData>(player.myItems), std::span<const ItemData>(player.equiedItems)}) {
         if (const auto found = std::ranges::find(held, data.itemID, &ItemData::id); found != held.end()) {
             return found->count;
         }

@@ -26,7 +26,9 @@ public:
     int ItemCount(const ItemSO& data) const;
     const ItemSO* GetRandomItem() const;
     /// The first picture for a number that has none.
-    const Picture& Avatar(int avatarID) const { return avaSprites[avaSprites.HasIndex(avatarID) ? avatarID : 0]; }
+    const Picture& Avatar(int avatarID) const {
+        return avaSprites[avaSprites.HasIndex(avatarID) ? avatarID : 0];
+    }
 
     List<Asset<ItemSO>> itemsBase;
     List<Asset<BuildingSO>> buildings;

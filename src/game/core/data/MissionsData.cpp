@@ -25,14 +25,17 @@ void MissionsData::Describe(Fields& fields) {
     fields.Optional("compliteMissionCount", compliteMissionCount);
     fields.Optional("rewardForMission", rewardForMission);
     fields.Optional("loadMissionsCount", loadMissionsCount);
-    const auto isFirstWithItsID = [this](const Mission& each) { return GetMissionByID(each.missionID) == &each; };
+    const auto isFirstWithItsID = [this](const Mission& each) {
+        return GetMissionByID(each.missionID) == &each;
+    };
     fields.Check(!allMissions.empty(), "there has to be a mission");
     fields.Check(std::ranges::all_of(allMissions, isFirstWithItsID), "two missions share a missionID");
     fields.Check(loadMissionsCount <= PlayerData::kMissionSlots, "the record has only ten mission slots");
 }
 
 const Mission* MissionsData::GetRandomMission() const {
-    const auto inUse = std::span(GameData::init->playerData.activeMissions).first(std::max(loadMissionsCount, 0));
+    const auto inUse =
+        std::span(GameData::init->playerData.activeMissions).first(std::max(loadMissionsCount, 0));
     for (int draw = 0; draw < kMostDraws; ++draw) {
         const Mission& mission = Random().Pick(allMissions);
         if (std::ranges::find(inUse, mission.missionID, &MissionData::missionID) == inUse.end()) {

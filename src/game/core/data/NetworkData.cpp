@@ -24,7 +24,8 @@ void PlayerBuilding::Describe(Fields& fields) {
 
 NetworkData NetworkData::Parse(std::string_view json) {
     NetworkData data = FromJson<NetworkData>(json).value_or(NetworkData{});
-    std::erase_if(data.pB, [](const PlayerBuilding& building) { return !kAroundBase.Contains(building.bPos); });
+    std::erase_if(data.pB,
+                  [](const PlayerBuilding& building) { return !kAroundBase.Contains(building.bPos); });
     Cut(data.eI, PlayerData::kEquipmentSlots);
     Cut(data.pS, PlayerData::kSkillSlots);
     Cut(data.pB, kMostBuildings);

@@ -22,8 +22,8 @@ struct NetworkData {
     static constexpr int kMostBuildings = 100;
     static constexpr Vec3 kMainBuildingPosition{0.0f, 0.4f, -15.0f};
 
-    /// The text may come from anyone. If it does not parse this is the default; lists are cut to a sane length, and
-    /// objects far outside a base are dropped.
+    /// The text may come from anyone. If it does not parse this is the default; lists are cut to a sane
+    /// length, and objects far outside a base are dropped.
     static NetworkData Parse(std::string_view json);
 
     void Describe(Fields& fields);

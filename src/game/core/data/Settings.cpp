@@ -16,7 +16,7 @@ std::string WithSeparators(int number) {
     std::string text = ToText(number);
     const int firstDigit = number < 0 ? 1 : 0;
     for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) {
-        text.insert(at, ",");
+        text.insert(text.begin() + at, ',');
     }
     return text;
 }
@@ -51,7 +51,8 @@ void Settings::Describe(Fields& fields) {
     fields.Optional("ressurectPrice", ressurectPrice);
     fields.Optional("collectDistance", collectDistance);
     fields.Optional("levelSkillPower", levelSkillPower);
-    fields.Check(bulletSpeed < kBulletSpeedLimit, "at a bulletSpeed of 0.9 or more, shots skip their victims");
+    fields.Check(bulletSpeed < kBulletSpeedLimit,
+                 "at a bulletSpeed of 0.9 or more, shots skip their victims");
 }
 
 std::string Settings::KiloFormat(int num) {

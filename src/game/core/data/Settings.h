@@ -16,10 +16,10 @@ public:
     /// "hh:mm:ss".
     static std::string TimerFormat(double seconds);
 
-    float explosionDelay = 0.5f;        ///< Seconds that a landed grenade takes to brake.
-    float bulletSpeed = 0.0f;           ///< How far a shot moves in a frame.
-    float itemsSpawnFromEnemy = 0.5f;   ///< The chance that a killed enemy drops coins.
-    bool predictionTrow = true;         ///< Aim ahead of a moving target.
+    float explosionDelay = 0.5f;       ///< Seconds that a landed grenade takes to brake.
+    float bulletSpeed = 0.0f;          ///< How far a shot moves in a frame.
+    float itemsSpawnFromEnemy = 0.5f;  ///< The chance that a killed enemy drops coins.
+    bool predictionTrow = true;        ///< Aim ahead of a moving target.
     float velocityGranadeModifier = 0.94f;
     bool useRB = true;  ///< Dying characters fall as ragdolls.
     Color good = kClear;
