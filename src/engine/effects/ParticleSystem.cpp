@@ -48,6 +48,7 @@ void ParticleSystem::Describe(Fields& fields) {
     fields.Required("effect", effect);
     fields.Optional("startColor", startColor);
     fields.Optional("playOnShow", playOnShow);
+    fields.Optional("replay", replay);
     fields.Optional("realTime", realTime);
 }
 
@@ -103,7 +104,12 @@ void ParticleSystem::Advance() {
     std::erase_if(emissions, [&](const Emission& emission) {
         return emission.age >= effect->emitters[emission.emitter].life.y;
     });
-    if (!emitting && emissions.empty()) {
+    if (emitting || !emissions.empty()) {
+        return;
+    }
+    if (replay) {
+        Play();
+    } else {
         playing = false;
         Systems::Leave(this);
         e_stopped.Raise();
