@@ -1,3 +1,5 @@
+#include "engine/models/Model.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsTest.h"
 
@@ -103,6 +105,15 @@ TEST_F(QueryTest, BoundsAndClosestPointsFollowTheTransform) {
     EXPECT_THAT(log->WorldBounds().Size(), IsNear({6, 1, 1}));
     EXPECT_THAT(log->ClosestPoint({-9, 5, 0}), IsNear({-9, 1.5f, 0}));
     EXPECT_EQ(ball->ClosestPoint({10, 1.5f, 0}), (Vec3{10, 1.5f, 0}));
+}
+
+TEST_F(QueryTest, ABoxWithoutASizeWrapsTheModelHoweverItIsTurned) {
+    const auto gun = Build<Model>("{name: Gun, components: {Model: {model: guns/rifle}}}");
+    const Bounds shown = gun->WorldBounds();
+    gun->transform->SetPose({3, 4, 5}, Quat::Euler({30, 40, 50}));
+    const Ref<BoxCollider> wrapper = gun->entity->Add<BoxCollider>();
+    EXPECT_THAT(wrapper->Size(), IsNear(shown.Size()));
+    EXPECT_THAT(wrapper->Center(), IsNear(shown.Center()));
 }
 
 }  // namespace
