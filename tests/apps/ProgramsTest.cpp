@@ -57,6 +57,23 @@ TEST_F(ProgramsTest, WhatCannotBeDoneIsSaidInOneLine) {
     ExpectRefusal({"env", "MESA_GLES_VERSION_OVERRIDE=2.0", kGame}, 1, "OpenGL ES 3.0");
 }
 
+TEST_F(ProgramsTest, TheGameBootsInAWindowKeepsItsProfileToItselfAndSavesOnASignal) {
+    const VirtualDisplay display;
+    const fs::path preferences = home.Path() / "tolvane" / "prefs.json";
+    for (const int signal : {SIGINT, SIGTERM}) {
+        fs::remove_all(preferences.parent_path());
+        Process game({kGame, "--size", "270x480"});
+        online::rig::WaitUntil("the player's record", [&] {
+            return engine::ReadWholeFile(preferences).value_or("").find("pData") != std::string::npos;
+        });
+        EXPECT_THAT(VirtualDisplay::Do("getwindowgeometry"), HasSubstr("270x480"));
+        ExpectRefusal({kGame}, 1, "already running");
+        game.Signal(signal);
+        EXPECT_EQ(game.Wait(), 0);
+        EXPECT_EQ(game.Output(), "");
+    }
+}
+
 TEST_F(ProgramsTest, AnInstalledGameFindsTheContentInstalledWithIt) {
     ASSERT_EQ(
         Process({TOLVANE_CMAKE, "--install", TOLVANE_BUILD, "--component", "game", "--prefix", home.Path()})

@@ -70,7 +70,7 @@ private:
 
     Asset<ParticleEffect> effect;
     bool playOnShow = true;
-    bool replay = false;  ///< Starts over whenever it has run out, and so never reports a stop.
+    bool replay = false;    ///< Starts over whenever it has run out, and so never reports a stop.
     bool realTime = false;  ///< For the interface, which moves while the game is paused.
     std::vector<Emission> emissions;
     float elapsed = 0.0f;
