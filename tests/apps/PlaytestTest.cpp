@@ -4,7 +4,8 @@
 
 #include "apps/driver/Playtest.h"
 #include "apps/driver/commands/Script.h"
-#include "engine/scene/Essentials.h"
+#include "engine/widgets/Widgets.h"
+#include "game/core/data/GameData.h"
 
 namespace tolvane {
 namespace {
@@ -35,6 +36,31 @@ TEST(PlaytestTest, TheGameBootsIntoTheMenuAndOneSeedAlwaysPlaysOutTheSameWay) {
     EXPECT_EQ(Member(PlayScript(script, {.shots = shots.Path()}), "stateHash"), Member(unseen, "stateHash"));
     EXPECT_TRUE(exists(shots.Path() / "002-Menu.png"));
     EXPECT_NE(Member(PlayScript(script, {.seed = 2}), "stateHash"), Member(unseen, "stateHash"));
+}
+
+TEST(PlaytestTest, AScriptTapsLabelsTypesDragsAndReadsTheScreen) {
+    std::ostringstream out;
+    Playtest playtest({.scene = "Form"}, out);
+    Content::AddFile("scenes/Form.yaml", R"(
+        components: { Canvas: { width: 720 } }
+        children:
+          - template: ui/input_field
+            with: { text: Your name }
+            components: { Widget: { at: [0, 300], size: [400, 80] } }
+          - { template: ui/slider, with: { value: 0 }, components: { Widget: { size: [400, 60] } } })");
+    playtest.Start();
+    Script("steps", "tap \"Your name\"\ntype Joe Dawn\ndrag 180 640 700 640 0.3\ntexts").Play(playtest);
+    EXPECT_THAT(out.str(), testing::MatchesRegex("[0-9]+ 9[34][0-9] \"Joe Dawn\"\n"));
+    EXPECT_EQ(World::Find<Slider>()->Value(), 1.0f);
+    EXPECT_EQ(Faults::Count(), 0);
+}
+
+TEST(PlaytestTest, ClosingSavesWhatWasOnlyInMemory) {
+    const TemporaryFolder profile;
+    std::ostringstream out;
+    Playtest playtest({.session = {.profile = profile.Path()}, .scene = "Menu"}, out);
+    EXPECT_TRUE(playtest.Run([](Playtest&) { GameData::init->playerData.playerMoney = 4321; }));
+    EXPECT_THAT(ReadWholeFile(profile.Path() / "prefs.json").value_or(""), HasSubstr(":4321"));
 }
 
 TEST(PlaytestTest, ABadLineFailsItByNumber) {

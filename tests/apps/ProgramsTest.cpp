@@ -57,7 +57,7 @@ TEST_F(ProgramsTest, WhatCannotBeDoneIsSaidInOneLine) {
     ExpectRefusal({"env", "MESA_GLES_VERSION_OVERRIDE=2.0", kGame}, 1, "OpenGL ES 3.0");
 }
 
-TEST_F(ProgramsTest, TheGameBootsInAWindowKeepsItsProfileToItselfAndSavesOnASignal) {
+TEST_F(ProgramsTest, TheGameBootsInAWindowKeepsItsProfileToItselfAndClosesOnASignal) {
     const VirtualDisplay display;
     const fs::path preferences = home.Path() / "tolvane" / "prefs.json";
     for (const int signal : {SIGINT, SIGTERM}) {
