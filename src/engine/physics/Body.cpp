@@ -46,7 +46,7 @@ void Body::Describe(Fields& fields) {
 }
 
 void Body::SetMass(float value) {
-    if (!(value > 0.0f && value < kInfinity)) {
+    if (!std::isfinite(value) || value <= 0.0f) {
         throw std::domain_error("a body's mass must be above 0");
     }
     mass = value;
