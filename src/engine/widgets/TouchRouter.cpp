@@ -1,6 +1,7 @@
 #include "engine/widgets/TouchRouter.h"
 
 #include "engine/models/Camera.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Screen.h"
 #include "engine/widgets/Interface.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 /// How far a finger may wander and still tap, as a share of the screen's width.
 constexpr float kTapSlack = 0.014f;
+constexpr float kTapReach = 1000.0f;
 constexpr float kPinchPixelsPerNotch = 60.0f;
 
 /// The nearest entity from `start` upward with a running `Handler` that `fits`.
@@ -42,8 +44,10 @@ Ref<Entity> WidgetEntityAt(Vec2 position) {
     return widget ? widget->entity : nullptr;
 }
 
-Ref<Entity> ColliderEntityAt(Vec2) {
-    return nullptr;
+Ref<Entity> ColliderEntityAt(Vec2 position) {
+    const Ref<Camera> camera = Camera::Shown();
+    const auto hit = camera ? Physics::Raycast(camera->ScreenRay(position), kTapReach) : std::nullopt;
+    return hit ? hit->collider->entity : nullptr;
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+#include "engine/render/gpu/OffscreenContext.h"
+#include "engine/widgets/paint/InterfacePainter.h"
+#include "tests/engine/widgets/WidgetTest.h"
+
+namespace tolvane::engine {
+namespace {
+
+class PaintTest : public WidgetTest {
+protected:
+    PaintTest() { renderer.SetOverlay(&painter); }
+
+    void Capture() { shot = renderer.Capture({720, 1280}); }
+    /// From the bottom left.
+    Color At(int x, int y) const { return shot.At(x, shot.size.height - 1 - y); }
+
+    OffscreenContext context;
+    Renderer renderer;
+    InterfacePainter painter;
+    Bitmap shot;
+};
+
+constexpr Color kRed = Color::Hex(0xFF0000);
+
+TEST_F(PaintTest, ShapesAndEffectsCoverWhatTheyShould) {
+    // Each is a red box from (260, 540) to (460, 740) on black.
+    const struct {
+        std::string components;
+        Vec2 red, black;
+    } cases[] = {
+        {"Image: { style: { fill: FF0000, radius: 999 } }", {360, 735}, {270, 730}},
+        {"Image: { style: { fill: '00000000', outline: 14, outlineColor: FF0000 } }", {265, 640}, {280, 640}},
+        {"Image: { color: FF0000, fillFrom: top, fillAmount: 0.25 }", {360, 695}, {360, 685}},
+        {"Image: { color: FF0000, fillFrom: clockwise, fillAmount: 0.75 }", {300, 600}, {300, 680}},
+        {"Image: { style: { fill: FF0000, radius: 999 }, hole: true }", {10, 10}, {360, 640}},
+        {"Image: { color: FF0000 }, CornerCut: { corner: topLeft, size: [200, 100] }",
+         {270, 635},
+         {270, 655}},
+        {"Image: ~, ImageGradient: { from: FF0000, to: '000000', offset: 0.35, blend: 0 }",
+         {360, 605},
+         {360, 615}}};
+    for (const auto& [components, red, black] : cases) {
+        Show("- components: { Image: { color: '000000' } }\n- components: { Widget: { size: 200 }, " +
+             components + " }");
+        Capture();
+        EXPECT_EQ(At(RoundToInt(red.x), RoundToInt(red.y)), kRed) << components;
+        EXPECT_EQ(At(RoundToInt(black.x), RoundToInt(black.y)), kBlack) << components;
+        Find("Canvas")->Destroy();
+        Step();
+    }
+}
+
+TEST_F(PaintTest, AMaskClipsItsChildrenAndNothingAfterThem) {
+    Show(R"(
+- components: { Widget: ~, Mask: ~ }
+  children: [{ components: { Widget: { size: 400 }, Image: { color: FF0000 } } }]
+- components: { Widget: { anchor: bottomLeft }, Image: { color: FF0000 } })");
+    Capture();
+    EXPECT_EQ(At(405, 640), kRed);
+    EXPECT_NE(At(415, 640), kRed);
+    EXPECT_EQ(At(50, 50), kRed);
+}
+
+TEST_F(PaintTest, AWorldCanvasFacesTheCameraWhereItStands) {
+    const auto camera =
+        Build<Camera>("{ position: [0, 20, -20], rotation: [45, 0, 0], components: { Camera: ~ } }");
+    Build(
+        "{ position: [2, 1, 3], rotation: [0, 90, 0], scale: 0.02, "
+        "components: { Canvas: { world: true, size: [100, 20] }, Image: { color: FF0000 } } }");
+    Step();
+    Capture();
+    for (const auto& [x, inside] : {std::pair{2.0f, true}, {2.9f, true}, {3.1f, false}}) {
+        const Vec3 point = camera->WorldToScreen({x, 1, 3});
+        EXPECT_EQ(At(RoundToInt(point.x), RoundToInt(point.y)) == kRed, inside) << x;
+    }
+}
+
+TEST_F(PaintTest, AWholeScreenTakesAFewDrawCalls) {
+    Capture();
+    const int without = renderer.Stats().drawCalls;
+    Template<>::Named("ui/showcase").Spawn();
+    Step();
+    Capture();
+    EXPECT_THAT(renderer.Stats().drawCalls - without, testing::AllOf(testing::Gt(0), testing::Le(8)));
+}
+
+}  // namespace
+}  // namespace tolvane::engine
