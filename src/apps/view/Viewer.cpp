@@ -50,6 +50,7 @@ Mesh BakeAll(const Entity& entity) {
 
 Viewer::Viewer(Runtime& runtime, Options chosen) : runtime(runtime), options(std::move(chosen)) {
     renderer.SetQuality(options.quality);
+    renderer.SetOverlay(&interface);
 }
 
 Bitmap Viewer::ModelSheet(const std::vector<std::string>& prefixes) {

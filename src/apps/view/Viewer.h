@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
+#include "engine/widgets/paint/InterfacePainter.h"
 #include "engine/render/gpu/OffscreenContext.h"
 
 namespace tolvane {
@@ -41,6 +42,7 @@ private:
     Options options;
     engine::OffscreenContext context;
     engine::Renderer renderer;
+    engine::InterfacePainter interface;
 };
 
 }  // namespace tolvane

@@ -143,7 +143,7 @@ TEST_F(ControlTest, TheJoystickFollowsOneFingerOrTheKeysAlsoWhileHidden) {
 }
 
 TEST_F(ControlTest, AStillScreenAllocatesNothing) {
-    Template<>::Named("ui/showcase").Spawn();
+    Scenes::LoadNow("Widgets");
     Step(5);
     const std::size_t before = AllocationCount();
     Step(50);

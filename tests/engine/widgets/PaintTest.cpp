@@ -77,10 +77,10 @@ TEST_F(PaintTest, AWorldCanvasFacesTheCameraWhereItStands) {
 TEST_F(PaintTest, AWholeScreenTakesAFewDrawCalls) {
     Capture();
     const int without = renderer.Stats().drawCalls;
-    Template<>::Named("ui/showcase").Spawn();
+    Scenes::LoadNow("Widgets");
     Step();
     Capture();
-    EXPECT_THAT(renderer.Stats().drawCalls - without, testing::AllOf(testing::Gt(0), testing::Le(8)));
+    EXPECT_THAT(renderer.Stats().drawCalls - without, testing::AllOf(testing::Gt(0), testing::Le(12)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
 #include "engine/widgets/Widgets.h"
 #include "tests/support/SceneTest.h"

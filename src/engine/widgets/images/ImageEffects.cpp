@@ -13,7 +13,7 @@ constexpr float kOverhang = 1000.0f;
 constexpr Vec2 kShineDirection{0.91f, -0.41f};
 /// Half the gleam's width, as a share of the way it sweeps.
 constexpr float kShineReach = 0.2f;
-constexpr float kShineStrength = 0.6f;
+constexpr float kShineStrength = 0.45f;
 
 }  // namespace
 

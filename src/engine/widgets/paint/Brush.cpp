@@ -101,6 +101,12 @@ void Brush::PaintBox(Rect area, const Skin& skin) const {
     }
     const float radius = std::min(skin.radius * themeScale, ShorterSide(area) / 2);
     const float outline = std::min(skin.outline * themeScale, ShorterSide(area) / 2);
+    if (glows) {
+        // Light is added once, however many layers the box has.
+        const Color light = kWhite.WithAlpha(skin.fill.top.a);
+        PaintRounded({.area = area.Inset(outline), .radius = radius - outline}, light, light);
+        return;
+    }
     if (const float shadow = skin.shadow * themeScale; shadow > 0.0f) {
         const Rounded shape{
             .area = area.Moved({0.0f, -shadow}), .radius = radius, .blur = shadow, .hollow = true};
