@@ -28,8 +28,8 @@ Bitmap Renderer::Capture(PixelSize size) {
     return target.Read();
 }
 
-const GpuTexture& Renderer::ModelPicture(const ModelAsset& model) {
-    return studio->ModelPicture(model);
+Bitmap Renderer::ModelPicture(const ModelAsset& model, PixelSize size) {
+    return studio->ModelPicture(model, size);
 }
 
 const GpuTexture* Renderer::CameraPicture(const Camera& camera) const {

@@ -44,10 +44,10 @@ public:
     /// What the last picture cost, overlay included.
     DrawStats Stats() const { return stats; }
 
-    /// A model from the front and a little above, on a clear ground. It is drawn once and kept. Like a
-    /// camera's picture it is premultiplied and has its bottom row at v = 0.
-    const GpuTexture& ModelPicture(const ModelAsset& model);
-    /// This frame's picture of an enabled camera that draws to a texture, or null.
+    /// A model from the front and a little above, on a clear ground. Its colours are premultiplied.
+    Bitmap ModelPicture(const ModelAsset& model, PixelSize size);
+    /// This frame's picture of an enabled camera that draws to a texture, or null. It is premultiplied and
+    /// has its bottom row at v = 0.
     const GpuTexture* CameraPicture(const Camera& camera) const;
     /// The texts that stand in the world, for the overlay to paint.
     std::span<const Label> Labels() const { return labels; }

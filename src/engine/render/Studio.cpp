@@ -7,7 +7,6 @@ namespace tolvane::engine {
 
 namespace {
 
-constexpr PixelSize kIconSize{256, 256};
 constexpr Vec3 kIconAngles{24.0f, 212.0f, 0.0f};  ///< Models face +z.
 constexpr float kFrameMargin = 1.08f;
 constexpr float kDistanceInRadii = 6.0f;
@@ -53,15 +52,13 @@ void Studio::Shoot(const View& view, const Subject& subject, const RenderTarget&
     Gpu::BeginOverlay();
 }
 
-const GpuTexture& Studio::ModelPicture(const ModelAsset& model) {
-    const auto [entry, isNew] = modelPictures.try_emplace(&model, kIconSize, RenderTarget::Kind::color);
-    if (isNew) {
-        const Mesh& mesh = model.WholeMesh();
-        Shoot(
-            FramingView(mesh, kIconAngles, kIconSize), [&](DrawList& into) { into.Add(mesh, {}); },
-            entry->second);
-    }
-    return entry->second.Texture();
+Bitmap Studio::ModelPicture(const ModelAsset& model, PixelSize size) {
+    const KeptTarget kept;
+    const RenderTarget picture(size, RenderTarget::Kind::color);
+    const Mesh& mesh = model.WholeMesh();
+    Shoot(
+        FramingView(mesh, kIconAngles, size), [&](DrawList& into) { into.Add(mesh, {}); }, picture);
+    return picture.Read();
 }
 
 void Studio::UpdateCameraPictures() {

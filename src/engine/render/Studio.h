@@ -18,7 +18,7 @@ public:
     /// Leaves the target that was in use, and the state for drawing an overlay, as it found them.
     void Shoot(const View& view, const Subject& subject, const RenderTarget& picture);
 
-    const GpuTexture& ModelPicture(const ModelAsset& model);
+    Bitmap ModelPicture(const ModelAsset& model, PixelSize size);
     /// Draws the pictures of the running cameras that have a texture, and forgets those of all others.
     void UpdateCameraPictures();
     const GpuTexture* CameraPicture(const Camera& camera) const;
@@ -28,7 +28,6 @@ private:
     DrawList list;
     DrawListPainter painter;
     std::optional<RenderTarget> samples;
-    std::map<const ModelAsset*, RenderTarget> modelPictures;
     std::map<const Camera*, RenderTarget> cameraPictures;
 };
 

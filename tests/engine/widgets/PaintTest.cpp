@@ -75,12 +75,15 @@ TEST_F(PaintTest, AWorldCanvasFacesTheCameraWhereItStands) {
 }
 
 TEST_F(PaintTest, AWholeScreenTakesAFewDrawCalls) {
-    Capture();
-    const int without = renderer.Stats().drawCalls;
     Scenes::LoadNow("Widgets");
     Step();
+    Capture();  // The first one also draws the pictures of models.
+    renderer.SetOverlay(nullptr);
     Capture();
-    EXPECT_THAT(renderer.Stats().drawCalls - without, testing::AllOf(testing::Gt(0), testing::Le(12)));
+    const int without = renderer.Stats().drawCalls;
+    renderer.SetOverlay(&painter);
+    Capture();
+    EXPECT_THAT(renderer.Stats().drawCalls - without, testing::AllOf(testing::Gt(0), testing::Le(8)));
 }
 
 }  // namespace

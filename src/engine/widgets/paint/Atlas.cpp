@@ -6,7 +6,8 @@ namespace tolvane::engine {
 
 namespace {
 
-constexpr int kSide = 2048;
+/// Room for a screen full of large pictures; what earlier screens left is cleared out when it runs short.
+constexpr int kSide = 3072;
 /// Clear pixels around each entry, which keep filtering from mixing it with its neighbours.
 constexpr int kGutter = 1;
 /// Shelves come in multiples of this height, so that glyphs of about one height share them.
@@ -43,16 +44,6 @@ const Atlas::Glyph& Atlas::FindGlyph(char32_t codePoint) {
         entry->second = {Add(bitmap), {bottomLeft / Font::kFieldEm, topRight / Font::kFieldEm}};
     }
     return entry->second;
-}
-
-Bitmap Atlas::Premultiplied(Bitmap bitmap) {
-    for (std::size_t pixel = 0; pixel < bitmap.bytes.size(); pixel += Bitmap::kPixelBytes) {
-        const int alpha = bitmap.bytes[pixel + 3];
-        for (std::uint8_t& channel : std::span(bitmap.bytes).subspan(pixel, 3)) {
-            channel = static_cast<std::uint8_t>(channel * alpha / 255);
-        }
-    }
-    return bitmap;
 }
 
 Atlas::Corner Atlas::AddCorner(float gain) {

@@ -37,13 +37,13 @@ public:
     const Corner& SoftCorner() const { return softCorner; }
     const Glyph& FindGlyph(char32_t codePoint);
 
-    /// The picture known by `name` at a size. `draw` makes its bitmap the first time.
+    /// The picture known by `name` at a size. `draw` makes its premultiplied bitmap the first time.
     template <class Draw>
     Rect FindPicture(const std::string& name, PixelSize size, Draw draw) {
         auto& sizes = pictures[name];
         const auto [entry, isNew] = sizes.try_emplace({size.width, size.height});
         if (isNew) {
-            entry->second = Add(Premultiplied(draw()));
+            entry->second = Add(draw());
         }
         return entry->second;
     }
@@ -60,7 +60,6 @@ private:
         int used;
     };
 
-    static Bitmap Premultiplied(Bitmap bitmap);
     Corner AddCorner(float gain);
     Rect Add(const Bitmap& bitmap);
     Shelf* FindShelf(PixelSize size);

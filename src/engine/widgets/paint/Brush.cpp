@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/render/Renderer.h"
+#include "engine/widgets/paint/PictureBitmap.h"
 #include "engine/widgets/text/Font.h"
 
 namespace tolvane::engine {
@@ -11,6 +12,7 @@ namespace {
 
 /// Icons are drawn at the next power of two of their size on screen, within these pixels.
 constexpr int kSmallestIcon = 32;
+constexpr int kSmallestModel = 128;
 constexpr int kLargestIcon = 512;
 constexpr Rect kWholeTexture{{0.0f, 0.0f}, {1.0f, 1.0f}};
 constexpr Color kShadowColor{0.02f, 0.03f, 0.12f, 0.4f};
@@ -203,16 +205,16 @@ void Brush::PaintCutBox(const Rect& area, const Skin& skin, HalfPlane edge) cons
 
 void Brush::PaintPicture(const Rect& area, const Picture& picture) const {
     const float side = ShorterSide(area);
-    const Rect square = Rect::Around(area.Center(), {side, side});
-    if (const ModelAsset* model = picture.Model()) {
-        PaintQuad(square, kWholeTexture, {.texture = &renderer->ModelPicture(*model)});
-    } else if (picture) {
-        const int wanted = std::clamp(CeilToInt(side / pixel), kSmallestIcon, kLargestIcon);
-        const auto pixels = static_cast<int>(std::bit_ceil(static_cast<unsigned>(wanted)));
-        const PixelSize size{pixels, pixels};
-        const auto draw = [&] { return Bitmap::FromSvg(picture.ReadSvg(), size); };
-        PaintQuad(square, atlas->FindPicture(picture.Name(), size, draw), {});
+    if (!picture || side <= 0.0f) {
+        return;
     }
+    const int wanted =
+        std::clamp(CeilToInt(side / pixel), picture.Model() ? kSmallestModel : kSmallestIcon, kLargestIcon);
+    const auto pixels = static_cast<int>(std::bit_ceil(static_cast<unsigned>(wanted)));
+    const PixelSize size{pixels, pixels};
+    const Rect source =
+        atlas->FindPicture(picture.Name(), size, [&] { return DrawPicture(picture, size, *renderer); });
+    PaintQuad(Rect::Around(area.Center(), {side, side}), source, {});
 }
 
 void Brush::PaintView(const Rect& area, const Camera& camera) const {
