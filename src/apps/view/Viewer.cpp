@@ -4,6 +4,7 @@
 
 #include "engine/models/Ground.h"
 #include "engine/models/Model.h"
+#include "engine/render/gpu/RenderTarget.h"
 #include "engine/scene/Essentials.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
@@ -128,16 +129,18 @@ void Viewer::Run() {
 
 void Viewer::Time(PixelSize size) {
     using Milliseconds = std::chrono::duration<float, std::milli>;
+    const RenderTarget target(size, RenderTarget::Kind::color);
     std::vector<float> times;
     for (int frame = 0; frame < options.frames; ++frame) {
         runtime.Step(kFrameSeconds);
         const auto start = std::chrono::steady_clock::now();
-        renderer.Capture(size);
+        renderer.Draw(target);
+        Gpu::Finish();
         times.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
     }
     if (!times.empty()) {
         std::ranges::sort(times);
-        std::cout << "drawn and read back in " << Fixed(times[times.size() / 2], 1) << " ms (median), "
+        std::cout << "drawn in " << Fixed(times[times.size() / 2], 1) << " ms (median), "
                   << Fixed(times.front(), 1) << " ms at best\n";
     }
 }

@@ -7,6 +7,14 @@
 
 namespace tolvane::engine {
 
+/// What a prop does to the ground around it, as radii.
+struct Patch {
+    Patch operator*(float scale) const { return {shade * scale, light * scale}; }
+
+    float shade = 0.0f;
+    float light = 0.0f;
+};
+
 /// A mesh that stands still, which the renderer merges with its neighbours and keeps.
 struct Prop {
     bool operator==(const Prop& other) const;
@@ -14,7 +22,7 @@ struct Prop {
     const Mesh* mesh = nullptr;
     Affine placement;
     Color tint;
-    float patch = 0.0f;  ///< The radius of the dark patch on the ground under it.
+    Patch patch;
     bool castsShadow = true;
 };
 

@@ -87,10 +87,10 @@ void Model::AddScenery(std::vector<Prop>& props) {
         return;
     }
     stillVersion = transform->Version();
-    float patch = model->patch * transform->WorldScale().x;
+    Patch patch = model->patch * transform->WorldScale().x;
     ForEachPiece({}, [&](const Mesh& mesh, const Affine& placement) {
-        props.push_back({&mesh, placement, kWhite, std::exchange(patch, 0.0f),
-                         material.castsShadow && model->castsShadow});
+        props.push_back(
+            {&mesh, placement, kWhite, std::exchange(patch, {}), material.castsShadow && model->castsShadow});
     });
 }
 

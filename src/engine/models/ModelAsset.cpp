@@ -113,7 +113,8 @@ void ModelAsset::Piece::Describe(Fields& fields) {
 
 void ModelAsset::Describe(Fields& fields) {
     fields.Optional("colors", colors);
-    fields.Optional("patch", patch);
+    fields.Optional("patch", patch.shade);
+    fields.Optional("halo", patch.light);
     fields.Optional("castsShadow", castsShadow);
     fields.Optional("floor", floor);
     fields.Optional("shapes", pieces.front().shapes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/models/Drawable.h"
 #include "engine/models/Shape.h"
 
 namespace tolvane::engine {
@@ -35,7 +36,7 @@ public:
     const std::vector<std::string>& ColorNames() const { return Built().colorNames; }
     const Repaints& OwnPaints() const { return colors; }
 
-    float patch = 0.0f;       ///< The radius of the soft dark patch on the ground under it, as scenery.
+    Patch patch;              ///< Only as scenery.
     bool castsShadow = true;  ///< Scenery that does not is detail, which the lowest quality leaves out.
     bool floor = false;       ///< Decals lie on it.
 

@@ -12,7 +12,8 @@ constexpr float kMapReach = 2.5f;   ///< The farthest distance that the map tell
 constexpr float kFlowReach = 4.0f;  ///< How far from a river corners still learn where along it they are.
 constexpr int kBandRows = 4;
 constexpr int kPatchChannel = 2;
-constexpr float kPatchDarkness = 0.75f;
+constexpr std::uint8_t kUnpatched = 128;  ///< Less is shade, and more is firelight.
+constexpr float kPatchStrength = 0.75f;
 constexpr int kGrainPixels = 512;
 
 PixelSize MapSize(const HeightGrid& surface) {
@@ -46,9 +47,17 @@ float Flagstones(Vec2 point) {
     return Lerp(0.4f, 0.8f + 0.1f * HashNoise(FloorToInt(stones.x) % kStones, course, 0), face);
 }
 
-/// Neutral at a half, with a few lighter and darker spots.
-float Spots(float noise) {
-    return 0.5f + 0.5f * (SmoothStep(0.8f, 0.86f, noise) - SmoothStep(0.2f, 0.14f, noise));
+/// Neutral at a half, with a lighter or darker round spot in some of the tile's `cells` by `cells` squares.
+float Spots(Vec2 point, int cells, int seed) {
+    const Vec2 place = point * static_cast<float>(cells);
+    const auto chance = [&](int which) {
+        return HashNoise(FloorToInt(place.x), FloorToInt(place.y), seed * 4 + which);
+    };
+    const float radius = 0.25f + 0.15f * chance(0);
+    const Vec2 center = Vec2{0.5f, 0.5f} + Vec2{chance(1), chance(2)} * (0.46f - radius);
+    const float distance = Distance({Repeat(place.x, 1.0f), Repeat(place.y, 1.0f)}, center);
+    const float tone = std::round(chance(3) * 0.75f);
+    return 0.5f + 0.5f * tone * SmoothStep(radius + 0.04f, radius - 0.04f, distance);
 }
 
 }  // namespace
@@ -65,11 +74,9 @@ GpuTexture GroundPainter::MakeGrain() {
     for (int y = 0; y < kGrainPixels; ++y) {
         for (int x = 0; x < kGrainPixels; ++x) {
             const Vec2 point = Vec2{static_cast<float>(x), static_cast<float>(y)} / kGrainPixels;
-            const float fine = TileNoise(point, 57, 2);
-            grain.Set(
-                x, y,
-                {Lerp(TileNoise(point, 20, 1), fine, 0.22f), Spots(Lerp(TileNoise(point, 19, 3), fine, 0.2f)),
-                 Flagstones(point), Spots(TileNoise(point, 47, 4))});
+            const float wobble = Lerp(TileNoise(point, 20, 1), TileNoise(point, 57, 2), 0.22f);
+            const float dapples = Lerp(Spots(point, 13, 3), Spots(point, 22, 5), 0.5f);
+            grain.Set(x, y, {wobble, dapples, Flagstones(point), Spots(point, 29, 4)});
         }
     }
     GpuTexture texture(grain);
@@ -78,29 +85,14 @@ GpuTexture GroundPainter::MakeGrain() {
 }
 
 void GroundPainter::PaintPatches(std::span<const Prop> props) {
-    const auto light = [&](int x, int y) -> std::uint8_t& {
-        return map.bytes[(y * map.size.width + x) * Bitmap::kPixelBytes + kPatchChannel];
-    };
     for (std::size_t i = kPatchChannel; i < map.bytes.size(); i += Bitmap::kPixelBytes) {
-        map.bytes[i] = 255;
+        map.bytes[i] = kUnpatched;
     }
-    const Vec2 texel = TexelCenter(1, 1) - TexelCenter(0, 0);
     for (const Prop& prop : props) {
-        const Vec2 center = XZ(prop.placement.origin);
-        const Vec2 offset = center - ground->Surface().origin;
-        const auto range = [&](float middle, float step, int count) {
-            return std::pair(std::max(FloorToInt((middle - prop.patch) / step), 0),
-                             std::min(CeilToInt((middle + prop.patch) / step), count));
-        };
-        const auto [left, right] = range(offset.x, texel.x, map.size.width);
-        const auto [bottom, top] = range(offset.y, texel.y, map.size.height);
-        for (int y = bottom; y < top && prop.patch > 0.0f; ++y) {
-            for (int x = left; x < right; ++x) {
-                const float cover =
-                    SmoothStep(prop.patch, prop.patch / 3, Distance(TexelCenter(x, y), center));
-                light(x, y) = TruncateToInt<std::uint8_t>(light(x, y) * (1.0 - cover * kPatchDarkness));
-            }
-        }
+        PaintPatch(XZ(prop.placement.origin), prop.patch.shade, 0.0f);
+    }
+    for (const Prop& prop : props) {
+        PaintPatch(XZ(prop.placement.origin), prop.patch.light, 255.0f);
     }
     mapTexture.Upload(0, 0, map.size, map.bytes.data());
 }
@@ -163,6 +155,24 @@ void GroundPainter::PaintDistances() {
             map.Set(x, y,
                     {encode(DistanceToCourses(ground->Paths(), point, kMapReach)),
                      encode(DistanceToCourses(ground->Rivers(), point, kMapReach)), 1.0f, broad});
+        }
+    }
+}
+
+void GroundPainter::PaintPatch(Vec2 center, float radius, float towards) {
+    const auto texels = [radius](float middle, float step, int count) {
+        return std::pair(std::max(FloorToInt((middle - radius) / step), 0),
+                         std::min(CeilToInt((middle + radius) / step), count));
+    };
+    const Vec2 texel = TexelCenter(1, 1) - TexelCenter(0, 0);
+    const Vec2 offset = center - ground->Surface().origin;
+    const auto [left, right] = texels(offset.x, texel.x, map.size.width);
+    const auto [bottom, top] = texels(offset.y, texel.y, map.size.height);
+    for (int y = bottom; y < top; ++y) {
+        for (int x = left; x < right; ++x) {
+            std::uint8_t& light = map.bytes[(y * map.size.width + x) * Bitmap::kPixelBytes + kPatchChannel];
+            const float cover = SmoothStep(radius, radius / 4, Distance(TexelCenter(x, y), center));
+            light = TruncateToInt<std::uint8_t>(Lerp<float>(light, towards, cover * kPatchStrength));
         }
     }
 }

@@ -33,6 +33,7 @@ private:
 
     void BuildGrid();
     void PaintDistances();
+    void PaintPatch(Vec2 center, float radius, float towards);
     Vec2 TexelCenter(int x, int y) const;
     Band SeenBands(const Frustum& frustum) const;
     void SetPaint(const Shader& shader) const;

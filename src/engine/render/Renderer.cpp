@@ -22,9 +22,13 @@ void Renderer::Draw(PixelSize size) {
     DrawInto(nullptr, size);
 }
 
+void Renderer::Draw(const RenderTarget& target) {
+    DrawInto(&target, target.Size());
+}
+
 Bitmap Renderer::Capture(PixelSize size) {
     const RenderTarget target(size, RenderTarget::Kind::color);
-    DrawInto(&target, size);
+    Draw(target);
     return target.Read();
 }
 

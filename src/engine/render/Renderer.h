@@ -39,6 +39,7 @@ public:
 
     /// Into the window.
     void Draw(PixelSize size);
+    void Draw(const RenderTarget& target);
     /// The same picture, into memory.
     Bitmap Capture(PixelSize size);
     /// What the last picture cost, overlay included.

@@ -28,10 +28,9 @@ Bounds SeenGround(const View& view, Quat toSunAxes) {
 
 }  // namespace
 
-ShadowMaps::ShadowMaps(int stillPixels, int movingPixels)
-    : stillMap({stillPixels, stillPixels}, RenderTarget::Kind::depth) {
-    if (movingPixels > 0) {
-        movingMap.emplace(PixelSize{movingPixels, movingPixels}, RenderTarget::Kind::depth);
+ShadowMaps::ShadowMaps(int pixels, bool withMoving) : stillMap({pixels, pixels}, RenderTarget::Kind::depth) {
+    if (withMoving) {
+        wholeMap.emplace(stillMap.Size(), RenderTarget::Kind::depth);
     }
 }
 
@@ -43,16 +42,18 @@ void ShadowMaps::Update(const View& view, Vec3 sunlight, SceneryCache& scenery, 
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 2.0f);
     if (moved || sceneryChanged) {
-        BeginMap(stillMap);
+        stillMap.Use();
+        glClear(GL_DEPTH_BUFFER_BIT);
         scenery.DrawDepth(Frustum(sunView));
     }
-    if (movingMap) {
-        BeginMap(*movingMap);
+    const RenderTarget& map = wholeMap && !moving.IsEmpty() ? *wholeMap : stillMap;
+    if (&map != &stillMap) {
+        stillMap.CopyTo(&map);
+        map.Use();
         moving.Draw();
-        movingMap->Texture().Bind(kMovingShadowUnit);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    stillMap.Texture().Bind(kStillShadowUnit);
+    map.Texture().Bind(kShadowUnit);
 }
 
 bool ShadowMaps::Follow(const View& view, Vec3 sunlight) {
@@ -67,7 +68,7 @@ bool ShadowMaps::Follow(const View& view, Vec3 sunlight) {
         !wasteful) {
         return false;
     }
-    const auto mapPixels = static_cast<float>(movingMap ? movingMap->Size().width : stillMap.Size().width);
+    const auto mapPixels = static_cast<float>(stillMap.Size().width);
     const auto onTexel = [&](float middle, float side) { return middle - Repeat(middle, side / mapPixels); };
     const Vec3 center{onTexel(seen.Center().x, size.x), onTexel(seen.Center().y, size.y), seen.Center().z};
     covered = Bounds::Around(center, size);
@@ -78,11 +79,6 @@ bool ShadowMaps::Follow(const View& view, Vec3 sunlight) {
                .nearClip = 0.0f,
                .farClip = size.z};
     return true;
-}
-
-void ShadowMaps::BeginMap(const RenderTarget& map) const {
-    map.Use();
-    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 }  // namespace tolvane::engine

@@ -5,14 +5,13 @@
 
 namespace tolvane::engine {
 
-/// The world's depth as the sun sees it, in two maps. That of the scenery covers more than the camera sees
-/// and is kept until the camera leaves it; that of what moves is drawn each frame.
+/// The world's depth as the sun sees it. The scenery's covers more than the camera sees, and is kept until
+/// the camera leaves it; each frame what moves is drawn over a copy, so a pixel needs only one look.
 class ShadowMaps {
 public:
-    /// The maps' sides in pixels. With 0 for the second, what moves casts no shadow.
-    ShadowMaps(int stillPixels, int movingPixels);
+    ShadowMaps(int pixels, bool withMoving);
 
-    /// Draws what is out of date, and binds both maps.
+    /// Draws what is out of date, and binds the map.
     void Update(const View& view, Vec3 sunlight, SceneryCache& scenery, bool sceneryChanged,
                 const Geometry& moving);
     const View& SunView() const { return sunView; }
@@ -20,11 +19,10 @@ public:
 private:
     /// Answers whether it had to move.
     bool Follow(const View& view, Vec3 sunlight);
-    void BeginMap(const RenderTarget& map) const;
 
     Shader depthShader = MakeDepthShader();
     RenderTarget stillMap;
-    std::optional<RenderTarget> movingMap;
+    std::optional<RenderTarget> wholeMap;
     View sunView;
     Bounds covered;  ///< In the sun's axes.
 };

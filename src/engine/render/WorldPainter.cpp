@@ -6,9 +6,9 @@ namespace tolvane::engine {
 
 namespace {
 
-constexpr std::array<Quality, 3> kQualities{{{1024, 0, false, Quality::Edges::jagged},
-                                             {1024, 1024, true, Quality::Edges::smoothed},
-                                             {2048, 1024, true, Quality::Edges::multisampled}}};
+constexpr std::array<Quality, 3> kQualities{{{1024, false, false, Quality::Edges::jagged},
+                                             {1024, true, true, Quality::Edges::smoothed},
+                                             {2048, true, true, Quality::Edges::multisampled}}};
 
 constexpr double kWaterPeriod = 3600.0;  ///< Seconds. The water's time wraps before a float grows coarse.
 constexpr std::array<VertexAttribute, 1> kScreenLayout{{{.count = 2}}};
@@ -21,9 +21,8 @@ const Quality& Quality::OfLevel(int level) {
 
 WorldPainter::WorldPainter(const Quality& quality)
     : quality(quality),
-      shaders(quality.movingShadowPixels > 0 ? WorldShaders::Shadows::all : WorldShaders::Shadows::still),
       wholeScreen(kScreenLayout, sizeof(Vec2)),
-      shadows(quality.stillShadowPixels, quality.movingShadowPixels) {
+      shadows(quality.shadowPixels, quality.movingShadows) {
     wholeScreen.Upload(std::array<Vec2, 3>{{{-1, -1}, {-1, 3}, {3, -1}}}, std::array{0U, 1U, 2U});
 }
 
@@ -32,7 +31,7 @@ void WorldPainter::Draw(const Camera& camera, const RenderTarget* target, PixelS
     view.pixels = {static_cast<float>(size.width), static_cast<float>(size.height)};
     const Light& light = Lighting::Current();
 
-    list.Begin(view, light.Sunlight(), quality.movingShadowPixels == 0);
+    list.Begin(view, light.Sunlight(), !quality.movingShadows);
     Drawable::DrawAll(camera.Layers(), list);
     list.End();
     painter.Upload(list);

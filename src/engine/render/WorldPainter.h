@@ -13,8 +13,8 @@ struct Quality {
     /// Levels outside 0 to 2 read as the nearest.
     static const Quality& OfLevel(int level);
 
-    int stillShadowPixels;
-    int movingShadowPixels;  ///< With 0, what moves has a soft spot under it instead.
+    int shadowPixels;
+    bool movingShadows;  ///< Without them, what moves has a soft spot under it.
     bool details;
     Edges edges;
 };
@@ -33,7 +33,7 @@ private:
     void Present(const RenderTarget& drawn, const RenderTarget* target) const;
 
     const Quality& quality;
-    WorldShaders shaders;
+    WorldShaders shaders{WorldShaders::Shadows::mapped};
     Shader smoothing = MakeSmoothingShader();
     Geometry wholeScreen;
     ShadowMaps shadows;

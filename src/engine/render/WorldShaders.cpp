@@ -23,6 +23,7 @@ out vec3 vLit, vShaded, vSunPosition;
 #if defined(TEXTURED) || defined(GROUND)
 out vec4 vUv;
 out vec4 vExtra;
+out float vHeight;
 #endif
 
 const float kShadowNormalOffset = 0.08;
@@ -48,6 +49,7 @@ void main() {
 #if defined(GROUND)
     vUv = vec4((aPosition.xz - uMapArea.xy) / uMapArea.zw, aPosition.xz / 24.0);
     vExtra = vec4(aUv, fog, normal.y);
+    vHeight = aPosition.y;
 #elif defined(TEXTURED)
     vUv = vec4(aUv.x, 1.0 - aUv.y, aGlowLayerAdditive.y * 255.0, 0.0);
     vExtra = vec4(aColor.a, 1.0 - aGlowLayerAdditive.z, fog, 0.0);
@@ -60,19 +62,16 @@ void main() {
 
 constexpr std::string_view kLitFragment = R"(
 in vec3 vLit, vShaded, vSunPosition;
-uniform sampler2DShadow uStillShadows, uMovingShadows;
+uniform sampler2DShadow uShadows;
 uniform vec4 uFog;
 out vec4 oColor;
 
 vec3 Light() {
-    float sun = 1.0;
-#ifdef STILL_SHADOWS
-    sun = texture(uStillShadows, vSunPosition);
+#ifdef SHADOWS
+    return mix(vShaded, vLit, texture(uShadows, vSunPosition));
+#else
+    return vLit;
 #endif
-#ifdef MOVING_SHADOWS
-    sun = min(sun, texture(uMovingShadows, vSunPosition));
-#endif
-    return mix(vShaded, vLit, sun);
 }
 )";
 
@@ -100,9 +99,13 @@ void main() {
 // The map holds distances, not colours, so edges stay crisp however coarse it is. See GroundPainter.
 constexpr std::string_view kGroundMain = R"(
 in vec4 vUv, vExtra;
+in float vHeight;
 uniform sampler2D uPicture, uGrain;
 uniform vec4 uGrassDark, uGrassLight, uDirtDark, uDirtLight, uRockDark, uRockLight, uBank, uDeep, uShallow;
 uniform float uMapReach, uPaving, uSeconds, uFlow;
+
+const vec3 kPatchShade = vec3(0.42, 0.33, 0.26);
+const vec3 kFirelight = vec3(1.0, 0.5, 0.05);
 
 float Inside(float distance) {
     return clamp(0.5 - distance * 14.0, 0.0, 1.0);
@@ -116,13 +119,13 @@ void main() {
     float path = edges.x + wobble * 0.6;
     float shore = edges.y + wobble * 0.3;
 
-    vec3 grass = mix(uGrassDark.rgb, uGrassLight.rgb, clamp(map.a + wobble * 0.3 + (grain.g - 0.5) * 0.5, 0.0, 1.0));
+    vec3 grass = mix(uGrassDark.rgb, uGrassLight.rgb, clamp(map.a + wobble * 0.3 + (grain.g - 0.5) * 0.7, 0.0, 1.0));
     grass *= 0.88 + 0.12 * clamp(min(path, shore - 0.9) * 3.0, 0.0, 1.0);
     float rut = clamp(1.6 - abs(edges.x + 1.25) * 6.0, 0.0, 1.0) * map.a;
     vec3 dirt = mix(uDirtDark.rgb, uDirtLight.rgb, clamp(-path * 0.9, 0.0, 0.75) + wobble * 0.35 - rut * 0.4);
-    dirt *= mix(0.93 + 0.14 * grain.a, 0.45 + 0.7 * grain.b, uPaving);
+    dirt *= mix(0.94 + 0.12 * grain.a, 0.45 + 0.7 * grain.b, uPaving);
     vec3 paint = mix(grass, dirt, Inside(path));
-    vec3 rock = mix(uRockDark.rgb, uRockLight.rgb, grain.r);
+    vec3 rock = mix(uRockDark.rgb, uRockLight.rgb, smoothstep(0.0, 0.9, fract(vHeight * 0.9 + wobble * 0.7)));
     paint = mix(paint, rock, Inside((vExtra.w - 0.78) * 2.0 + wobble * 0.3));
     paint = mix(paint, uBank.rgb * (0.78 + 0.25 * clamp(shore * 1.8, 0.0, 1.0)), Inside(shore - 0.9));
 
@@ -131,12 +134,13 @@ void main() {
     float ripple = texture(uGrain, stream * vec2(0.028, 0.13)).r;
     vec3 water = mix(uShallow.rgb, uDeep.rgb, smoothstep(0.0, 1.0, -shore * 0.7 + (ripple - 0.5) * 0.6));
     float lap = 0.2 + 0.07 * sin(stream.x * 1.7 + uSeconds * 2.0);
-    float foam = max(1.0 - Inside(shore + lap), 0.55 * Inside((0.76 - ripple) * 2.5));
+    float foam = max(1.0 - Inside(shore + lap), 0.55 * Inside((0.71 - ripple) * 2.5));
     paint = mix(paint, mix(water, vec3(0.95, 1.0, 1.0), foam) * vec3(0.92, 0.96, 1.06), Inside(shore));
 #endif
 
-    paint *= mix(vec3(0.6, 0.68, 0.74), vec3(1.0), map.b);
-    oColor = vec4(mix(paint * Light(), uFog.rgb, vExtra.z), 1.0);
+    float patchLight = map.b * 2.0 - 1.0;
+    vec3 light = Light() * (1.0 + min(patchLight, 0.0) * kPatchShade) + max(patchLight, 0.0) * kFirelight;
+    oColor = vec4(mix(paint * light, uFog.rgb, vExtra.z), 1.0);
 }
 )";
 
@@ -180,15 +184,12 @@ void main() {
 )";
 
 Shader MakeLitShader(std::string_view main, std::string_view defines, WorldShaders::Shadows shadows) {
-    using enum WorldShaders::Shadows;
     Shader shader(kLitVertex, Concat(kLitFragment, main),
-                  Concat(defines, shadows == none ? "" : "#define STILL_SHADOWS\n",
-                         shadows == all ? "#define MOVING_SHADOWS\n" : ""));
+                  Concat(defines, shadows == WorldShaders::Shadows::none ? "" : "#define SHADOWS\n"));
     shader.Use();
     shader.Set("uPicture", kPictureUnit);
     shader.Set("uGrain", kGrainUnit);
-    shader.Set("uStillShadows", kStillShadowUnit);
-    shader.Set("uMovingShadows", kMovingShadowUnit);
+    shader.Set("uShadows", kShadowUnit);
     return shader;
 }
 

@@ -8,7 +8,7 @@
 namespace tolvane::engine {
 
 /// The texture units that the world's shaders read.
-enum TextureUnit { kPictureUnit, kGrainUnit, kStillShadowUnit, kMovingShadowUnit };
+enum TextureUnit { kPictureUnit, kGrainUnit, kShadowUnit };
 
 /// Geometry that takes the vertices of a Batch.
 Geometry MakeBatchGeometry();
@@ -17,7 +17,7 @@ Geometry MakeBatchGeometry();
 /// pixel.
 class WorldShaders {
 public:
-    enum class Shadows { none, still, all };
+    enum class Shadows { none, mapped };
 
     explicit WorldShaders(Shadows shadows);
 

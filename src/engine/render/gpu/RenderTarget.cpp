@@ -22,7 +22,7 @@ GlName AttachBuffer(GLenum attachment, GLenum format, PixelSize size, int sample
 }  // namespace
 
 RenderTarget::RenderTarget(PixelSize size, Kind kind)
-    : size(size), framebuffer(glGenFramebuffers, glDeleteFramebuffers) {
+    : size(size), kind(kind), framebuffer(glGenFramebuffers, glDeleteFramebuffers) {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, *framebuffer);
@@ -61,8 +61,8 @@ void RenderTarget::UseOrWindow(const RenderTarget* target, PixelSize size) {
 void RenderTarget::CopyTo(const RenderTarget* other) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, *framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other ? *other->framebuffer : 0);
-    glBlitFramebuffer(0, 0, size.width, size.height, 0, 0, size.width, size.height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    glBlitFramebuffer(0, 0, size.width, size.height, 0, 0, size.width, size.height,
+                      kind == Kind::depth ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Bitmap RenderTarget::Read() const {

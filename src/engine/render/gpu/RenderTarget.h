@@ -21,7 +21,7 @@ public:
     void Use() const;
     /// Uses the window, at this size, when there is no target.
     static void UseOrWindow(const RenderTarget* target, PixelSize size);
-    /// Copies the colour into a target of the same size, or into the window when there is none.
+    /// Copies the picture into a target of the same size, or into the window when there is none.
     void CopyTo(const RenderTarget* other) const;
     /// The colour as drawn, which is premultiplied wherever it is not opaque.
     Bitmap Read() const;
@@ -31,6 +31,7 @@ public:
 
 private:
     PixelSize size;
+    Kind kind;
     GlName framebuffer;
     GlName colorSamples;
     GlName depthAndStencil;
