@@ -12,6 +12,11 @@ const RegisterComponents<Canvas> registered;
 void Canvas::Describe(Fields& fields) {
     fields.Optional("world", inWorld);
     fields.Optional("order", order);
+    const auto isWidget = [](const auto& component) {
+        return dynamic_cast<Widget*>(component.get()) != nullptr;
+    };
+    fields.Check(std::ranges::count_if(entity->Components(), isWidget) == 1,
+                 "a Canvas is its entity's Widget; leave the other out");
     if (inWorld) {
         Widget::Describe(fields);
         fields.Optional("billboard", billboard);

@@ -24,7 +24,7 @@ public:
     bool IsRoot() const { return inWorld || !Parent(); }
     void Place() override;
 
-    int order = 0;             ///< Higher is drawn later. Among equals, the one made later is.
+    int order = 0;             ///< Read at load. Higher is on top; of equals, the later.
     bool takesTouches = true;  ///< Its raycaster.
     bool billboard = true;     ///< In the world it faces the camera, whatever its rotation.
 

@@ -83,7 +83,7 @@ TEST_F(PaintTest, AWholeScreenTakesAFewDrawCalls) {
     const int without = renderer.Stats().drawCalls;
     renderer.SetOverlay(&painter);
     Capture();
-    EXPECT_THAT(renderer.Stats().drawCalls - without, testing::AllOf(testing::Gt(0), testing::Le(8)));
+    EXPECT_THAT(renderer.Stats().drawCalls - without, testing::AllOf(testing::Gt(0), testing::Le(12)));
 }
 
 }  // namespace

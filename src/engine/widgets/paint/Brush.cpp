@@ -22,6 +22,9 @@ constexpr float kGlossHeight = 0.5f;
 constexpr float kGlossInset = 3.0f;
 /// How far a glyph's field reaches beyond its edge, in ems.
 constexpr float kFieldReach = static_cast<float>(Font::kFieldSpread) / Font::kFieldEm;
+/// A plain quad of more pixels than this is worth a draw call of its own, with a shader that reads no
+/// texture.
+constexpr float kLargePixels = 120000.0f;
 /// Far enough, in pixels, to pass the edge of any screen.
 constexpr float kBeyondScreen = 10000.0f;
 
@@ -299,8 +302,18 @@ void Brush::PaintQuad(const Rect& area, const Rect& source, const Ink& ink) cons
     for (std::size_t i = 0; i < polygon.count; ++i) {
         corners[i] = VertexAt(polygon.points[i], area, source, ink);
     }
-    mesh->AddPolygon(std::span(corners).first(polygon.count), ink.texture ? *ink.texture : atlas->Texture(),
-                     clip);
+    const GpuTexture* texture = ink.texture ? ink.texture : &atlas->Texture();
+    mesh->AddPolygon(std::span(corners).first(polygon.count),
+                     IsLargeAndPlain(area, source, ink) ? nullptr : texture, clip);
+}
+
+bool Brush::IsLargeAndPlain(const Rect& area, const Rect& source, const Ink& ink) const {
+    const bool covers = ink.coverage.middle == 1.0f && ink.coverage.peak >= 1.0f && ink.edge.normal == Vec2{};
+    if (source.min != source.max || !covers || grey > 0.0f) {
+        return false;
+    }
+    const Vec2 size = OnScreen(area).Within(clip).Size();
+    return size.x * size.y > kLargePixels;
 }
 
 WidgetVertex Brush::VertexAt(Vec2 point, const Rect& area, const Rect& source, const Ink& ink) const {

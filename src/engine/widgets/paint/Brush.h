@@ -84,6 +84,7 @@ private:
                     Color bottom) const;
     void PaintSolid(const Rect& area, Ink ink) const;
     void PaintQuad(const Rect& area, const Rect& source, const Ink& ink) const;
+    bool IsLargeAndPlain(const Rect& area, const Rect& source, const Ink& ink) const;
     WidgetVertex VertexAt(Vec2 point, const Rect& area, const Rect& source, const Ink& ink) const;
     Vec2 ToScreen(Vec2 point) const { return placement.Point({point.x, point.y, 0.0f}).XY() + shift; }
     Rect OnScreen(const Rect& area) const { return area.Placed(placement).Moved(shift); }

@@ -40,6 +40,14 @@ void main() {
     result = vec4(mix(painted.rgb, vec3(light), shape.w), painted.a);
 })";
 
+constexpr std::string_view kPlainFragmentSource = R"(
+in vec4 color;
+out vec4 result;
+
+void main() {
+    result = color;
+})";
+
 constexpr std::array<VertexAttribute, 4> kLayout{{
     {2, VertexAttribute::Type::floats, offsetof(WidgetVertex, position)},
     {2, VertexAttribute::Type::floats, offsetof(WidgetVertex, source)},
@@ -97,7 +105,9 @@ void PaintTree(const Widget& widget, const Affine& projection, Brush brush) {
 }  // namespace
 
 InterfacePainter::InterfacePainter()
-    : shader(kVertexSource, kFragmentSource), geometry(kLayout, sizeof(WidgetVertex)) {}
+    : shader(kVertexSource, kFragmentSource),
+      plainShader(kVertexSource, kPlainFragmentSource),
+      geometry(kLayout, sizeof(WidgetVertex)) {}
 
 void InterfacePainter::Paint(Renderer& renderer, PixelSize size) {
     BuildMesh(renderer);
@@ -133,18 +143,27 @@ void InterfacePainter::DrawMesh(PixelSize size) {
     const Vec2 scale{static_cast<float>(size.width) / Screen::Width(),
                      static_cast<float>(size.height) / Screen::Height()};
     geometry.Upload(mesh.vertices, mesh.indices);
-    shader.Use();
-    shader.Set("screen", Screen::Size());
+    for (const Shader* each : {&shader, &plainShader}) {
+        each->Use();
+        each->Set("screen", Screen::Size());
+    }
     int firstIndex = 0;
     for (const WidgetMesh::Batch& batch : mesh.batches) {
         const Vec2 corner = Scale(batch.clip.min, scale);
         const Vec2 extent = Scale(batch.clip.Size(), scale);
         Gpu::SetScissor(RoundToInt(corner.x), RoundToInt(corner.y),
                         {RoundToInt(extent.x), RoundToInt(extent.y)});
-        batch.texture->Bind();
+        Gpu::SetBlending(!batch.opaque);
+        if (batch.texture) {
+            shader.Use();
+            batch.texture->Bind();
+        } else {
+            plainShader.Use();
+        }
         geometry.Draw(firstIndex, batch.indexCount);
         firstIndex += batch.indexCount;
     }
+    Gpu::SetBlending(true);
     Gpu::ClearScissor();
 }
 

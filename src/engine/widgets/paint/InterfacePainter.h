@@ -21,6 +21,7 @@ private:
     void DrawMesh(PixelSize size);
 
     Shader shader;
+    Shader plainShader;
     Geometry geometry;
     Atlas atlas;
     WidgetMesh mesh;

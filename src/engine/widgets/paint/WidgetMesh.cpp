@@ -8,7 +8,7 @@ void WidgetMesh::Clear() {
     batches.clear();
 }
 
-void WidgetMesh::AddPolygon(std::span<const WidgetVertex> corners, const GpuTexture& texture,
+void WidgetMesh::AddPolygon(std::span<const WidgetVertex> corners, const GpuTexture* texture,
                             const Rect& clip) {
     if (corners.size() < 3) {
         return;
@@ -20,10 +20,12 @@ void WidgetMesh::AddPolygon(std::span<const WidgetVertex> corners, const GpuText
     if (bounds.Within(clip).IsEmpty()) {
         return;
     }
+    const auto isOpaque = [](const WidgetVertex& corner) { return corner.color.back() == UINT8_MAX; };
+    const bool opaque = !texture && std::ranges::all_of(corners, isOpaque);
     // A change of clip needs a new batch only for a polygon that it would cut differently.
-    if (batches.empty() || batches.back().texture != &texture ||
+    if (batches.empty() || batches.back().texture != texture || batches.back().opaque != opaque ||
         bounds.Within(batches.back().clip) != bounds.Within(clip)) {
-        batches.push_back({&texture, clip});
+        batches.push_back({texture, opaque, clip});
     }
     const auto first = static_cast<std::uint32_t>(vertices.size());
     vertices.insert(vertices.end(), corners.begin(), corners.end());

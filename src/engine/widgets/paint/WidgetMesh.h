@@ -29,13 +29,14 @@ struct WidgetVertex {
 struct WidgetMesh {
     /// A run of triangles that one draw call can take.
     struct Batch {
-        const GpuTexture* texture = nullptr;
+        const GpuTexture* texture = nullptr;  ///< Null for plain colour.
+        bool opaque = false;                  ///< Needs no blending.
         Rect clip;
         int indexCount = 0;
     };
 
     void Clear();
-    void AddPolygon(std::span<const WidgetVertex> corners, const GpuTexture& texture, const Rect& clip);
+    void AddPolygon(std::span<const WidgetVertex> corners, const GpuTexture* texture, const Rect& clip);
 
     std::vector<WidgetVertex> vertices;
     std::vector<std::uint32_t> indices;

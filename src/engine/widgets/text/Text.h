@@ -49,6 +49,7 @@ private:
     };
 
     void OnLoad() override;
+    void OnParentChanged() override { Invalidate(); }
     void Store(std::string_view value, bool withTags);
     void Invalidate();
     const Setting& Settled() const;
