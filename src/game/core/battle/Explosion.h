@@ -37,10 +37,12 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void FadeAway(float& opacity, float from, Seconds duration);
     void GiveBack();
 
     float delayHide = 0.0f;  ///< Seconds before a mesh or a decal begins to fade.
     Tween fade;
+    Tween thinning;
 };
 
 }  // namespace tolvane

@@ -16,6 +16,7 @@ class InterestChecker;
 class NPC;
 class PathCreator;
 class Player;
+class PlayerAI;
 class PlayerAttack;
 class PvpGameLogic;
 class Shell;
@@ -48,6 +49,8 @@ public:
     Ref<NPC> GetClosestAlly(Vec3 position, float d, float minDist) const;
     /// The origin when there is no such point within `dist`.
     static Vec3 GetClosestNavMeshPoint(Vec3 pos, float dist = 2.0f, int area = -1);
+    /// The other player's soldier; none outside a versus battle.
+    Ref<PlayerAI> Opponent() const;
 
     /// After a moment, sets every standing cover to this share of its full hit points.
     Task UpdateAllDefs(float percents);
@@ -99,11 +102,10 @@ private:
     void Update() override;
 
     void ChainZones();
+    bool IsFighting() const;
     void ShowWay();
-    /// Hurts the first that the shot touches, and answers whether there was one.
-    bool Strike(Shell& shell);
-
-    Task guide;
+    /// Moves the shot on, hurts the first that it touches, and answers whether there was one.
+    bool Fly(Shell& shell);
 };
 
 }  // namespace tolvane

@@ -8,6 +8,9 @@ namespace tolvane {
 /// A coin on the field. It flies to the fighter once he comes near.
 class Money final : public Component {
 public:
+    /// Throws coins, each of this worth, about the ground under `point`; none if there is no ground.
+    static void Scatter(Vec3 point, int coins, int worth, Ref<Transform> collector);
+
     void Describe(Fields& fields) override;
 
     /// Makes it ready to be collected by `plTr`.
@@ -20,6 +23,7 @@ public:
 private:
     void OnStart() override;
 
+    void HopFrom(Vec3 start);
     Routine CheckDistance();
     Routine Collect();
     float DistanceToPlayer() const { return Distance(transform->Position(), pl->Position()); }

@@ -31,7 +31,6 @@ private:
 
     Routine StopShake(std::function<void()> action, float t);
     void DropTarget();
-    void SetDamping(float seconds);
 
     Ref<FramingGroup> group;
     Ref<Transform> curT;  ///< Of the framed target, which may lose its own while it fades.

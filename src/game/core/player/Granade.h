@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Contacts.h"
+#include "engine/physics/Physics.h"
 #include "game/Game.h"
 #include "game/core/battle/IExp.h"
 
@@ -44,9 +45,12 @@ private:
     Task BlastFuse();
     Task ShockFuse();
     Task PoisonFuse();
+    std::chrono::milliseconds FuseTime() const;
     /// The blast, with its experience for the thrower.
     void Explode();
     void LeaveScorch() const;
+    /// What it lies on, if anything.
+    std::optional<CastHit> FindGround() const;
 
     LayerMask layerMask;  ///< What can be scorched.
     Asset<AudioClip> throwSound;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "game/core/battle/DamageSource.h"
 #include "game/core/battle/IExp.h"
@@ -16,6 +17,9 @@ struct SkillSO;
 class Player final : public Component, public IExp, public ITarget {
 public:
     using DamageSource = tolvane::DamageSource;
+
+    /// The factor that equipment of so many percent gives.
+    static float PercentBonus(int percent) { return 1.0f + static_cast<float>(percent) / 100.0f; }
 
     void Describe(Fields& fields) override;
 
@@ -54,9 +58,12 @@ private:
     void ApplySkill(const SkillSO& skillSO);
     /// Answers whether it did any good. Nothing heals the dead.
     bool Heal(float amount);
+    void ShowHealing(Asset<AudioClip> sound) const;
     Task Recover();
     Task Regenerate();
 
+    Ref<ParticleSystem> healing;
+    Asset<AudioClip> healSound;
     Asset<AudioClip> reviveSound;
 };
 

@@ -23,7 +23,7 @@ public:
     void Scope(Vec2 pos);
     /// Throws the selected grenade as it is aimed, and ends the aiming.
     void TrowLogic(bool toTarget);
-    /// Ends the aiming without a throw.
+    /// Ends the aiming, if there is any, without a throw.
     void CancelAim();
     /// Eases the game's time scale to `next`.
     void ResetScale(float next);
@@ -53,14 +53,21 @@ private:
     Task Equip();
     void KeepEquippedModels();
     void UpdateGranade();
+    /// Puts the selected grenade in his hand as soon as it is ready.
+    Task TakeInHand();
+    void SizeMark();
     /// Null for an empty slot.
     const WeaponSO* SelectedWeapon() const;
     Ref<Granade> SelectedModel() const;
+    Ref<Granade> ModelOf(int itemID) const;
 
     Ref<ITarget> ClosestTarget() const;
     Vec3 AimPoint() const;
     void Aim();
     void DrawTrajectory();
+    /// Fills `arc`, and answers whether it meets something.
+    bool TraceArc();
+    void EndAim();
     void TrowGranade(const WeaponSO& weapon, bool toTarget);
     void AnnounceThrow(const Granade& granade, bool toTarget) const;
 
@@ -74,11 +81,12 @@ private:
     Ref<Player> player;
     Ref<PlayerMovement> playerMovement;
     Ref<ITarget> marked;  ///< The target that has the highlight, and that the listeners know of.
-    Task refresh;
+    Task takingInHand;
 
     float _scaleSwipe = 1.0f;  ///< Undoes the slow motion for the drag.
-    bool _activateSlowMo = false;
-    Vec3 _pow;  ///< The launch velocity that is being aimed.
+    bool aiming = false;
+    bool _activateSlowMo = false;  ///< This aim has been drawn.
+    Vec3 _pow;                     ///< The launch velocity that is being aimed.
     Vec3 startPosition;
     Vec3 startVelocity;
     List<Vec3> arc;

@@ -54,17 +54,16 @@ private:
     void Stand();
     void Walk(Vec2 stick);
     void RegroupAllies();
-    void SoundSteps();
+    void SoundSteps(bool heard);
     void AnimateRun();
     void StopAttack();
-    /// The speed that he has on his feet, in cover or out of it.
-    float StandingSpeed() const;
+    float FullSpeed() const { return maxMoveSpeed * speedBonus; }
     Task CheckObstacles();
 
-    void HitCover(float damage);
     bool PassHitToAlly(float damage);
     void Die(DamageSource damageSource);
     void ShowCover();
+    void SwitchBar();
 
     float animBendSpeed = 2.0f;  ///< How fast the run dies away.
     float hitDistance = 3.0f;    ///< How far from the navigation mesh a step may aim.
@@ -87,6 +86,7 @@ private:
     float _targetAnim = 0.0f;
     float _movingSpeed = 0.0f;  ///< The length of the last step.
     float speedBonus = 1.0f;    ///< Of equipment and skills together.
+    bool knockedDown = false;
     Tween speedTween;
 };
 
