@@ -39,7 +39,11 @@ std::exception_ptr InSavepoint(Sql& sql, const std::function<void(Sql&)>& work) 
 
 }  // namespace
 
-Database::Database(std::string url) : url(std::move(url)), dialect(DialectOf(this->url)) {}
+Database::Database(std::string url) : url(std::move(url)), dialect(DialectOf(this->url)) {
+    if (dialect == Dialect::Sqlite) {
+        checkpointer.emplace(this->url, writerMutex);
+    }
+}
 
 void Database::RunRead(const Work& work) {
     if (dialect == Dialect::Sqlite) {
@@ -87,17 +91,20 @@ void Database::WriteInGroup(const Work& work) {
 }
 
 void Database::Commit(const std::vector<QueuedWrite*>& group) {
+    const std::scoped_lock lock(writerMutex);
     try {
         if (!writer) {
             writer = std::make_unique<Sql>(url);
             writer->Execute("PRAGMA cache_size = -65536");  // KiB.
             writer->Execute("PRAGMA temp_store = MEMORY");
+            writer->Scalar<std::int64_t>("PRAGMA wal_autocheckpoint = 0");
         }
         writer->Execute("BEGIN IMMEDIATE");
         for (QueuedWrite* write : group) {
             write->failure = InSavepoint(*writer, write->work);
         }
         writer->Execute("COMMIT");
+        checkpointer->CountWrites(group.size());
     } catch (...) {
         writer.reset();
         for (QueuedWrite* write : group) {

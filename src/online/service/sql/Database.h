@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "online/service/sql/Checkpointer.h"
 #include "online/service/sql/Sql.h"
 
 namespace tolvane::online {
@@ -66,7 +67,10 @@ private:
     std::mutex queueMutex;
     std::vector<QueuedWrite*> queue;
     bool committing = false;
+
+    std::mutex writerMutex;
     std::unique_ptr<Sql> writer;  ///< SQLite's, apart from the pool: its page cache outlives its own commits.
+    std::optional<Checkpointer> checkpointer;
 };
 
 }  // namespace tolvane::online

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <fmt/format.h>
 #include <libpq-fe.h>
+#include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
-
-// The backends' own headers would pull in each database's whole interface for these two functions.
-extern "C" const soci::backend_factory* factory_sqlite3();
-extern "C" const soci::backend_factory* factory_postgresql();
+#include <soci/sqlite3/soci-sqlite3.h>
 
 namespace tolvane::online {
 namespace {
@@ -84,7 +83,7 @@ void Sql::OpenSqlite(const std::string& file) {
     }
     // An absolute path is never taken for one of SQLite's special names.
     const std::string path = std::filesystem::absolute(file).string();
-    session = std::make_unique<soci::session>(*factory_sqlite3(), "timeout=5 db=\"" + path + "\"");
+    session = std::make_unique<soci::session>(soci::sqlite3, "timeout=5 db=\"" + path + "\"");
     Scalar<std::string>("PRAGMA journal_mode = WAL");
     Execute("PRAGMA synchronous = FULL");  // What was acknowledged survives a power cut too.
 }
@@ -92,10 +91,34 @@ void Sql::OpenSqlite(const std::string& file) {
 void Sql::OpenPostgres(const std::string& url) {
     const bool hasTimeout = url.find("connect_timeout=") != std::string::npos;
     const char* separator = url.find('?') == std::string::npos ? "?" : "&";
-    session = std::make_unique<soci::session>(*factory_postgresql(),
+    session = std::make_unique<soci::session>(soci::postgresql,
                                               hasTimeout ? url : url + separator + "connect_timeout=5");
     Execute("SET client_min_messages = warning");
     Execute("SET statement_timeout = '5s'");
+}
+
+void Sql::Define(SqlText definition) {
+    const bool sqlite = dialect == Dialect::Sqlite;
+    try {
+        *session << fmt::format(
+            fmt::runtime(definition.text),
+            fmt::arg("serial", sqlite ? "INTEGER" : "BIGINT GENERATED ALWAYS AS IDENTITY"),
+            fmt::arg("clustered", sqlite ? "WITHOUT ROWID" : ""));
+    } catch (const soci::soci_error& error) {
+        throw WithoutValues(error);
+    }
+}
+
+void Sql::SyncSqliteFile() {
+    // Through SQLite's own descriptor, because closing a second one would drop the process's locks on the
+    // file.
+    sqlite_api::sqlite3_file* file = nullptr;
+    sqlite_api::sqlite3_file_control(
+        static_cast<soci::sqlite3_session_backend*>(session->get_backend())->conn_, "main",
+        SQLITE_FCNTL_FILE_POINTER, &file);
+    if (!file || file->pMethods->xSync(file, SQLITE_SYNC_NORMAL) != SQLITE_OK) {
+        throw SqlError("the database cannot be synced");
+    }
 }
 
 void Sql::Run(SqlText statement, std::span<Cell> parameters, std::span<const Cell> columnTypes,

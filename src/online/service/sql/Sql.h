@@ -71,6 +71,13 @@ public:
 
     void Execute(SqlText statement, const auto&... parameters) { Rows<>(statement, parameters...); }
 
+    /// Runs a definition once. In it `{serial}` is the type of a key that counts from 1, and `{clustered}`
+    /// after a table asks for its rows to be kept in the order of their key.
+    void Define(SqlText definition);
+
+    /// Waits until what was written to an SQLite database's main file is on disk.
+    void SyncSqliteFile();
+
 private:
     using Cell = std::variant<std::int64_t, std::string>;
     struct Prepared;

@@ -5,32 +5,25 @@
 namespace tolvane::online::schema {
 namespace {
 
-void CreateAccounts(Sql& sql) {
-    if (sql.GetDialect() == Dialect::Sqlite) {
-        sql.Execute(R"(CREATE TABLE accounts (
-            id INTEGER PRIMARY KEY,
-            login TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL, device_hash TEXT NOT NULL,
-            rating BIGINT NOT NULL, shuffle BIGINT NOT NULL, custom_data TEXT NOT NULL, app_data TEXT NOT NULL))");
-    } else {
-        sql.Execute(R"(CREATE TABLE accounts (
-            id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
-            login TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL, device_hash TEXT NOT NULL,
-            rating BIGINT NOT NULL, shuffle BIGINT NOT NULL, custom_data TEXT NOT NULL, app_data TEXT NOT NULL))");
-    }
-    sql.Execute("CREATE INDEX accounts_by_rating ON accounts (rating, shuffle)");
-}
-
 void CreateFirstTables(Sql& sql) {
-    CreateAccounts(sql);
-    sql.Execute(R"(CREATE TABLE sessions (
-        token_hash TEXT PRIMARY KEY, account_id BIGINT NOT NULL, expires BIGINT NOT NULL))");
-    sql.Execute("CREATE INDEX sessions_by_expiry ON sessions (expires)");
-    sql.Execute(R"(CREATE TABLE scores (
+    sql.Define(R"(CREATE TABLE accounts (
+        id {serial} PRIMARY KEY, login TEXT NOT NULL UNIQUE,
+        password_hash TEXT NOT NULL, device_hash TEXT NOT NULL,
+        rating BIGINT NOT NULL, shuffle BIGINT NOT NULL,
+        custom_data TEXT NOT NULL, app_data TEXT NOT NULL))");
+    sql.Define("CREATE INDEX accounts_by_rating ON accounts (rating, shuffle)");
+
+    sql.Define(R"(CREATE TABLE sessions (
+        token_hash TEXT PRIMARY KEY, account_id BIGINT NOT NULL, expires BIGINT NOT NULL) {clustered})");
+    sql.Define("CREATE INDEX sessions_by_expiry ON sessions (expires)");
+
+    sql.Define(R"(CREATE TABLE scores (
         board TEXT NOT NULL, account_id BIGINT NOT NULL, score BIGINT NOT NULL,
-        PRIMARY KEY (board, account_id)))");
-    sql.Execute("CREATE INDEX scores_by_rank ON scores (board, score DESC, account_id)");
-    sql.Execute(R"(CREATE TABLE score_counts (
-        board TEXT NOT NULL, score BIGINT NOT NULL, players BIGINT NOT NULL, PRIMARY KEY (board, score)))");
+        PRIMARY KEY (board, account_id)) {clustered})");
+    sql.Define("CREATE INDEX scores_by_rank ON scores (board, score DESC, account_id)");
+    sql.Define(R"(CREATE TABLE score_counts (
+        board TEXT NOT NULL, score BIGINT NOT NULL, players BIGINT NOT NULL,
+        PRIMARY KEY (board, score)) {clustered})");
 }
 
 /// Step N takes the schema from version N to N + 1. Add to the end; never change a step that has shipped.
@@ -44,7 +37,7 @@ void Migrate(Sql& sql) {
         sql.Execute("SET LOCAL statement_timeout = 0");
         sql.Execute("SELECT pg_advisory_xact_lock(7015)");
     }
-    sql.Execute("CREATE TABLE IF NOT EXISTS facts (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    sql.Define("CREATE TABLE IF NOT EXISTS facts (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
     SetOnce(sql, "version", "0");
 
     const std::size_t found = std::stoul(Get(sql, "version"));
