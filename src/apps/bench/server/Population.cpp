@@ -38,27 +38,28 @@ std::string History() {
 
 }  // namespace
 
-Population::Population(const std::string& databaseUrl)
-    : database(databaseUrl), tokenPrefix(secrets::NewToken()) {
-    if (database.Read(
-            [](Sql& sql) { return sql.Scalar<UserId>("SELECT id FROM accounts LIMIT 1").has_value(); })) {
+Population::Population(const std::string& databaseUrl) : sql(databaseUrl), tokenPrefix(secrets::NewToken()) {
+    if (sql.Scalar<UserId>("SELECT id FROM accounts LIMIT 1")) {
         throw std::invalid_argument(
             "the database must be empty: the benchmark fills it with made-up players");
+    }
+    if (sql.GetDialect() == Dialect::Sqlite) {
+        sql.Execute("PRAGMA cache_size = -262144");  // KiB; the indexes are filled in random order.
+        sql.Execute("PRAGMA temp_store = MEMORY");
     }
 }
 
 void Population::GrowTo(std::int64_t accounts) {
     while (size < accounts) {
-        const std::int64_t end = std::min(accounts, size + kAccountsPerCommit);
-        database.Write([&](Sql& sql) {
-            while (size < end) {
-                Add(sql, ++size);
-            }
-        });
+        sql.Execute("BEGIN");
+        for (const std::int64_t end = std::min(accounts, size + kAccountsPerCommit); size < end;) {
+            Add(++size);
+        }
+        sql.Execute("COMMIT");
     }
 }
 
-void Population::Add(Sql& sql, UserId id) {
+void Population::Add(UserId id) {
     static const std::string history = History();
     const std::int64_t rating = dice.Roll(0, kHighestRating);
     const Hashtable record{.userName = "BENCH" + std::to_string(id),

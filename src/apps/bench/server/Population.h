@@ -7,7 +7,7 @@
 #include "online/protocol/Exchange.h"
 #include "online/protocol/Record.h"
 #include "online/service/Dice.h"
-#include "online/service/sql/Database.h"
+#include "online/service/sql/Sql.h"
 
 namespace tolvane::bench {
 
@@ -28,10 +28,10 @@ public:
     online::Request NextRequest(Traffic traffic, std::mt19937_64& random) const;
 
 private:
-    void Add(online::Sql& sql, online::UserId id);
+    void Add(online::UserId id);
     std::string TokenOf(online::UserId id) const;
 
-    online::Database database;
+    online::Sql sql;
     online::Dice dice{1};
     const std::string tokenPrefix;
     std::int64_t size = 0;

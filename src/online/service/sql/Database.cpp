@@ -66,27 +66,38 @@ void Database::RunWrite(const Work& work) {
 // the first of them runs them all while the others sleep.
 void Database::WriteInGroup(const Work& work) {
     QueuedWrite mine{work};
+    auto call = mine.call.get_future();
     std::unique_lock lock(queueMutex);
     queue.push_back(&mine);
-    mine.wake.wait(lock, [&] { return mine.finished || !committing; });
+    const bool first = !std::exchange(committing, true);
+    lock.unlock();
 
-    if (!mine.finished) {
-        committing = true;
-        const auto group = std::exchange(queue, {});
-        lock.unlock();
-        Commit(group);
-        lock.lock();
-        committing = false;
-        if (!queue.empty()) {
-            queue.front()->wake.notify_one();
-        }
-        for (QueuedWrite* write : group) {
-            write->finished = true;
-            write->wake.notify_one();
-        }
+    if (first || call.get() == QueuedWrite::Call::Lead) {
+        Lead();
     }
     if (mine.failure) {
         std::rethrow_exception(mine.failure);
+    }
+}
+
+/// Called by the write at the head of the queue.
+void Database::Lead() {
+    std::unique_lock lock(queueMutex);
+    const auto group = std::exchange(queue, {});
+    lock.unlock();
+
+    Commit(group);
+
+    lock.lock();
+    QueuedWrite* next = queue.empty() ? nullptr : queue.front();
+    committing = next != nullptr;
+    lock.unlock();
+    // The next leader first: its commit then runs while this group is being woken.
+    if (next) {
+        next->Wake(QueuedWrite::Call::Lead);
+    }
+    for (QueuedWrite* follower : std::span(group).subspan(1)) {
+        follower->Wake(QueuedWrite::Call::Finished);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <exception>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -30,10 +31,14 @@ private:
 
     /// A write waiting for SQLite's one writer.
     struct QueuedWrite {
+        enum class Call { Finished, Lead };
+
         const Work& work;
         std::exception_ptr failure;
-        bool finished = false;
-        std::condition_variable wake;
+        std::promise<Call> call;
+
+        /// The woken thread may destroy this at once, so the promise leaves it first.
+        void Wake(Call reason) { std::promise<Call>(std::move(call)).set_value(reason); }
     };
 
     auto WithResult(void (Database::*run)(const Work&), auto& work) {
@@ -50,6 +55,7 @@ private:
     void RunRead(const Work& work);
     void RunWrite(const Work& work);
     void WriteInGroup(const Work& work);
+    void Lead();
     void Commit(const std::vector<QueuedWrite*>& group);
 
     void WithConnection(const Work& work);

@@ -81,6 +81,8 @@ void Sql::OpenSqlite(const std::string& file) {
     if (file.find('"') != std::string::npos) {
         throw SqlError("the path of the database cannot hold a double quote");
     }
+    // Counting its memory would put every allocation of every connection behind one lock.
+    [[maybe_unused]] static const int configured = sqlite_api::sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     // An absolute path is never taken for one of SQLite's special names.
     const std::string path = std::filesystem::absolute(file).string();
     session = std::make_unique<soci::session>(soci::sqlite3, "timeout=5 db=\"" + path + "\"");
