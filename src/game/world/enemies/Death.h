@@ -16,6 +16,9 @@ Vec3 DeathPush(Vec3 position, Vec3 fromPos, float range);
 /// The animator's "Die" for a fall without a ragdoll, from 1 to 4 by the side and distance of the blast.
 int DeathPose(const Transform& body, Vec3 fromPos);
 
+/// On the far side of the plane across its forward axis.
+bool IsBehind(const Transform& body, Vec3 point);
+
 /// Hides a dead owner's bar, and takes it off the battle interface's list.
 void RetireBar(HpBar& bar);
 

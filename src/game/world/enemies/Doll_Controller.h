@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/physics/Body.h"
 #include "game/Game.h"
 
@@ -20,6 +22,9 @@ public:
         float rad = 0.0f;
         float hei = 0.0f;
         int dir = 1;  ///< Its axis: 0 is x, 1 is y and 2 is z.
+        // How far its joint lets it turn, where the default is too stiff.
+        std::optional<Vec3> minAngles;
+        std::optional<Vec3> maxAngles;
     };
 
     void Describe(Fields& fields) override;
@@ -46,7 +51,8 @@ private:
     void Join(int bone);
     Ref<Transform> Take(int bone, Ref<Transform> formerParent);
     Routine Settle();
-    bool LiesBehind(const Transform& reference) const;
+    void FreezeIfStill();
+    void SinkAway();
 
     List<colData> myDatas;
     Ref<Transform> prevTransform;

@@ -39,7 +39,7 @@ public:
     float delay = 0.0f;       ///< Seconds that its owner leaves between shots.
     Vec2 dmg{1.0f, 2.0f};     ///< The least and the most that one shot does.
     float spread = 0.0f;      ///< Degrees to either side.
-    float reloadTime = 0.0f;  ///< Seconds.
+    float reloadTime = 1.0f;  ///< Seconds.
     int maxBulletsMagazine = 1;
     int bulletsInMagazine = 0;
     bool reloading = false;

@@ -27,7 +27,8 @@ public:
     /// Finishes the zone if none of its enemies lives.
     void Check();
 
-    List<Ref<Target>> myEnemyes;  ///< An entry that is none counts as dead.
+    /// Those under its entity, unless content lists them. An entry that is none counts as dead.
+    List<Ref<Target>> myEnemyes;
     Ref<NextZone> nextZone;
     Ref<EnemyZone> nextBattleZone;
     ZoneType myZone = ZoneType::standart;
@@ -36,6 +37,7 @@ public:
     bool finished = false;
 
 private:
+    void OnLoad() override;
     void OnStart() override;
 
     void SetBattleMode(bool on);

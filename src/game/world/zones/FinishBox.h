@@ -29,6 +29,7 @@ private:
     bool CanBeCaptured() const override { return activated; }
     void GiveContents() override;
 
+    /// Keeps the record's note of which item is being pieced together.
     std::optional<Reward> ChooseReward() const;
 
     Ref<Transform> capTr;  ///< The lid.

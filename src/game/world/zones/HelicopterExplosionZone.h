@@ -25,6 +25,8 @@ public:
     bool _missionFinished = false;  ///< The evacuation has been held.
 
 private:
+    void OnLoad() override;
+
     bool AwaitsRescue() const { return _missionFinished && !_finishActivated; }
     Task Crash();
     void ShootDown();
@@ -35,9 +37,9 @@ private:
     Ref<NavObstacle> obstacle;
     Ref<Entity> heliObjTrue;  ///< The one that gets through.
     Ref<AudioSource> aSRocket;
-    Ref<ClipPlayer> rocketFlight;
-    Ref<Entity> wreck;
-    List<Ref<Spawner>> spawners;
+    Ref<ClipPlayer> rocketFlight;  ///< Shown while the rocket is heard.
+    Ref<Entity> wreck;             ///< Shown from the crash on.
+    List<Ref<Spawner>> spawners;   ///< Those under its entity, unless content lists them.
     bool _finishActivated = false;
 };
 

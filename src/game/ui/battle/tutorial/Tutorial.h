@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/audio/AudioClip.h"
 #include "game/Game.h"
 
 namespace tolvane {
@@ -56,6 +59,8 @@ private:
 
     Ref<Widget> dialogWin;
     Ref<Text> dialogTmp;
+    Asset<AudioClip> dialogSound;
+    Tween slide;
 
     Ref<Player> _pl;
     Ref<SkillBox> _shellBox;
