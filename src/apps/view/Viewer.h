@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
-#include "engine/widgets/paint/InterfacePainter.h"
 #include "engine/render/gpu/OffscreenContext.h"
+#include "engine/widgets/paint/InterfacePainter.h"
 
 namespace tolvane {
 

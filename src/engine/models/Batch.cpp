@@ -26,6 +26,16 @@ PackedVertex Pack(const Vertex& vertex, Vec3 position, Vec3 normal, Color color,
         Scale(vertex.uv, material.tiling) + material.offset};
 }
 
+void AppendIndices(std::vector<std::uint32_t>& to, std::span<const std::uint32_t> from,
+                   std::size_t firstVertex, const Affine& placement) {
+    const auto added = to.insert(to.end(), from.begin(), from.end());
+    std::for_each(added, to.end(),
+                  [&](std::uint32_t& index) { index += static_cast<std::uint32_t>(firstVertex); });
+    if (Mirrors(placement)) {
+        std::reverse(added, to.end());
+    }
+}
+
 }  // namespace
 
 Color ColorOf(const Vertex& vertex, ColorSlots colors) {
@@ -39,7 +49,7 @@ Color ColorOf(const Vertex& vertex, ColorSlots colors) {
 
 void Batch::Add(const Mesh& mesh, const Affine& placement, const Material& material, int layer,
                 ColorSlots colors) {
-    AddIndices(mesh, Mirrors(placement));
+    AppendIndices(indices, mesh.indices, vertices.size(), placement);
     const Affine turn = NormalPlacement(placement);
     for (const Vertex& vertex : mesh.vertices) {
         vertices.push_back(Pack(vertex, placement.Point(vertex.position), turn.Vector(vertex.normal),
@@ -55,7 +65,7 @@ void Batch::AddTriangles(std::span<const Vertex> corners, const Material& materi
 }
 
 void Batch::AddHull(const Mesh& mesh, const Affine& placement, Color color, float width) {
-    AddIndices(mesh, Mirrors(placement));
+    AppendIndices(indices, mesh.indices, vertices.size(), placement);
     const Affine turn = NormalPlacement(placement);
     const std::vector<Vec3>& normals = mesh.HullNormals();
     PackedVertex packed = Pack({}, kZero, kUp, color, {.glow = 1.0f}, 0);
@@ -66,18 +76,14 @@ void Batch::AddHull(const Mesh& mesh, const Affine& placement, Color color, floa
     }
 }
 
-void Batch::Clear() {
-    vertices.clear();
-    indices.clear();
+void Batch::AddShadow(const Mesh& mesh, const Affine& placement) {
+    AppendIndices(shadowIndices, mesh.ShadowIndices(), vertices.size() - mesh.vertices.size(), placement);
 }
 
-void Batch::AddIndices(const Mesh& mesh, bool mirrored) {
-    const auto first = static_cast<std::uint32_t>(vertices.size());
-    const auto added = indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.end());
-    std::for_each(added, indices.end(), [first](std::uint32_t& index) { index += first; });
-    if (mirrored) {
-        std::reverse(added, indices.end());
-    }
+void Batch::Clear() {
+    shadowIndices.clear();
+    vertices.clear();
+    indices.clear();
 }
 
 }  // namespace tolvane::engine

@@ -20,7 +20,7 @@ struct Material {
     const Texture* texture = nullptr;  ///< Repeats.
     Vec2 tiling{1.0f, 1.0f};
     Vec2 offset;
-    bool castsShadow = true;  ///< Only what is opaque ever does.
+    bool castsShadow = true;  ///< Only what is opaque and has no texture ever does.
     bool onTop = false;       ///< Drawn over everything else in the world.
 };
 
@@ -49,6 +49,8 @@ public:
     void AddTriangles(std::span<const Vertex> corners, const Material& material, int layer = 0);
     /// The mesh in one flat colour, swollen by `width`.
     void AddHull(const Mesh& mesh, const Affine& placement, Color color, float width);
+    /// Lets the mesh that was added last cast a shadow.
+    void AddShadow(const Mesh& mesh, const Affine& placement);
     /// Keeps the memory.
     void Clear();
 
@@ -56,9 +58,7 @@ public:
 
     std::vector<PackedVertex> vertices;
     std::vector<std::uint32_t> indices;
-
-private:
-    void AddIndices(const Mesh& mesh, bool mirrored);
+    std::vector<std::uint32_t> shadowIndices;  ///< Into the same vertices.
 };
 
 }  // namespace tolvane::engine

@@ -8,10 +8,11 @@ namespace tolvane::engine {
 
 namespace {
 
-constexpr float kShadowDrop = 2.0f;       ///< How far below a thing its shadow is still looked for.
-constexpr float kLeastSpotCaster = 0.6f;  ///< Narrower things go without a spot.
-constexpr float kSpotSpread = 1.7f;       ///< A spot fades out, so it is wider than what casts it.
-constexpr Color kSpotColor{0.05f, 0.05f, 0.2f, 0.3f};
+constexpr float kShadowDrop = 2.0f;              ///< How far below a thing its shadow is still looked for.
+constexpr float kLeastSpotCaster = 0.7f;         ///< Narrower things go without a spot.
+constexpr float kSpotSpread = 1.7f;              ///< A spot fades out, so it is wider than what casts it.
+constexpr Vec3 kShortShadow{0.6f, 1.0f, -0.6f};  ///< Keeps a spot near, and not hidden behind, what casts it.
+constexpr Color kSpotColor{0.05f, 0.05f, 0.2f, 0.26f};
 
 DrawList::Pass PassOf(const Material& material) {
     using enum DrawList::Pass;
@@ -21,10 +22,7 @@ DrawList::Pass PassOf(const Material& material) {
     if (material.blend != Blend::opaque || material.color.a < 1.0f) {
         return clear;
     }
-    if (material.texture) {
-        return textured;
-    }
-    return material.castsShadow ? solid : shadowless;
+    return material.texture ? textured : solid;
 }
 
 }  // namespace
@@ -36,6 +34,7 @@ void DrawList::Begin(const View& newView, Vec3 sunlight, bool spotShadows) {
     makesSpotShadows = spotShadows;
     std::ranges::for_each(batches, &Batch::Clear);
     runs.clear();
+    spotCasters.clear();
     decals.clear();
     surfaces.clear();
     floors.clear();
@@ -43,6 +42,9 @@ void DrawList::Begin(const View& newView, Vec3 sunlight, bool spotShadows) {
 }
 
 void DrawList::End() {
+    for (const Bounds& caster : spotCasters) {
+        LaySpotShadow(caster);
+    }
     for (const Decal& decal : decals) {
         Lay(decal);
     }
@@ -63,8 +65,12 @@ void DrawList::Add(const Mesh& mesh, const Affine& placement, const Material& ma
     BatchOf(pass).Add(mesh, placement, material, LayerOf(material.texture), colors);
     if (pass == Pass::clear) {
         CloseRun(bounds.Center());
-    } else if (pass == Pass::solid && makesSpotShadows) {
-        AddSpotShadow(bounds);
+    } else if (pass == Pass::solid && material.castsShadow) {
+        if (makesSpotShadows) {
+            spotCasters.push_back(bounds);
+        } else {
+            BatchOf(pass).AddShadow(mesh, placement);
+        }
     }
 }
 
@@ -141,11 +147,18 @@ void DrawList::CloseRun(Vec3 center) {
                     BatchOf(Pass::clear).IndexCount()});
 }
 
-void DrawList::AddSpotShadow(const Bounds& bounds) {
-    const Vec2 size = XZ(bounds.Size());
-    if (std::min(size.x, size.y) >= kLeastSpotCaster) {
-        AddDecal(
-            {.center = bounds.Center().WithY(bounds.min.y) + shadowPerHeight.Flat() * bounds.Size().y / 2,
+const HeightGrid* DrawList::SurfaceUnder(Vec3 point) const {
+    const auto found =
+        std::ranges::find_if(surfaces, [&](const HeightGrid* grid) { return grid->Covers(XZ(point)); });
+    return found == surfaces.end() ? nullptr : *found;
+}
+
+void DrawList::LaySpotShadow(const Bounds& caster) {
+    const Vec2 size = XZ(caster.Size());
+    const HeightGrid* surface = SurfaceUnder(caster.Center());
+    if (surface && std::min(size.x, size.y) >= kLeastSpotCaster) {
+        const float height = caster.Center().y - surface->HeightAt(XZ(caster.Center()));
+        Lay({.center = caster.Center() + Scale(shadowPerHeight, kShortShadow) * height,
              .size = size * kSpotSpread,
              .material = {kSpotColor, 1.0f, Blend::alpha, &Texture::SoftSpot()}});
     }
@@ -153,10 +166,8 @@ void DrawList::AddSpotShadow(const Bounds& bounds) {
 
 void DrawList::Lay(const Decal& decal) {
     DecalCutter cutter(decal, LayerOf(decal.material.texture), BatchOf(Pass::decals));
-    const auto under = std::ranges::find_if(
-        surfaces, [&](const HeightGrid* surface) { return surface->Covers(XZ(decal.center)); });
-    if (under != surfaces.end()) {
-        cutter.LayOn(**under);
+    if (const HeightGrid* surface = SurfaceUnder(decal.center)) {
+        cutter.LayOn(*surface);
     } else {
         cutter.LayFlat(decal.center.y);
     }

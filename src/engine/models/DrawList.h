@@ -21,8 +21,8 @@ struct Label {
 class DrawList {
 public:
     /// The batches, in the order they are drawn.
-    enum class Pass { solid, shadowless, textured, decals, clear, silhouettes, outlines, onTop };
-    static constexpr std::size_t kPassCount = 8;
+    enum class Pass { solid, textured, decals, clear, silhouettes, outlines, onTop };
+    static constexpr std::size_t kPassCount = 7;
     static constexpr int kMostTextures = 48;
 
     /// `sunlight` is the way the sun shines. With `spotShadows`, soft spots stand in for real shadows.
@@ -71,7 +71,8 @@ private:
     Batch& BatchOf(Pass pass) { return batches[static_cast<std::size_t>(pass)]; }
     int LayerOf(const Texture* texture);
     void CloseRun(Vec3 center);
-    void AddSpotShadow(const Bounds& bounds);
+    const HeightGrid* SurfaceUnder(Vec3 point) const;
+    void LaySpotShadow(const Bounds& caster);
     void Lay(const Decal& decal);
     void SortClearRuns();
 
@@ -83,6 +84,7 @@ private:
     std::vector<Run> runs;
     std::vector<std::uint32_t> sortedIndices;
     std::vector<Decal> decals;
+    std::vector<Bounds> spotCasters;
     std::vector<const HeightGrid*> surfaces;
     std::vector<Floor> floors;
     std::vector<Label> labels;

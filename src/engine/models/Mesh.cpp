@@ -2,12 +2,24 @@
 
 #include <array>
 #include <map>
+#include <span>
 
 namespace tolvane::engine {
 
 namespace {
 
 constexpr float kWeldsPerUnit = 500.0f;
+constexpr float kAlwaysCastingArea = 0.2f;  ///< A shape with a side this large is never small.
+constexpr float kSmallShare = 0.4f;         ///< Of the side of the mesh's largest shape.
+
+float LargestSide(std::span<const Vertex> shape) {
+    Bounds bounds;
+    for (const Vertex& vertex : shape) {
+        bounds.Add(vertex.position);
+    }
+    const Vec3 size = bounds.Size();
+    return std::max({size.x * size.y, size.y * size.z, size.z * size.x});
+}
 
 /// Unlike Normalized, this keeps the direction of the tiny vectors that small triangles give.
 Vec3 Direction(Vec3 vector) {
@@ -34,6 +46,7 @@ void Mesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
 }
 
 void Mesh::Append(const Mesh& other, const Affine& placement) {
+    shadowIndices.clear();
     const ShapeEnd start{vertices.size(), indices.size()};
     const Affine turn = NormalPlacement(placement);
     for (Vertex vertex : other.vertices) {
@@ -111,6 +124,28 @@ const std::vector<Vec3>& Mesh::HullNormals() const {
         hullNormals.push_back(sums[place(vertex)].Normalized());
     }
     return hullNormals;
+}
+
+const std::vector<std::uint32_t>& Mesh::ShadowIndices() const {
+    if (shapeEnds.size() < 2) {
+        return indices;
+    }
+    if (shadowIndices.empty()) {
+        std::vector<float> sides;
+        for (ShapeEnd start; const ShapeEnd& end : shapeEnds) {
+            sides.push_back(LargestSide(std::span(vertices).first(end.vertex).subspan(start.vertex)));
+            start = end;
+        }
+        const float least = std::min(kAlwaysCastingArea, std::ranges::max(sides) * kSmallShare);
+        for (std::size_t i = 0; i < sides.size(); ++i) {
+            const auto shape =
+                std::span(indices).first(shapeEnds[i].index).subspan(i > 0 ? shapeEnds[i - 1].index : 0);
+            if (sides[i] >= least) {
+                shadowIndices.insert(shadowIndices.end(), shape.begin(), shape.end());
+            }
+        }
+    }
+    return shadowIndices;
 }
 
 Vec3 Mesh::FaceDirection(std::size_t firstIndex) const {

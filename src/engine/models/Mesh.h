@@ -39,6 +39,9 @@ public:
     /// For each vertex the way out that all vertices at its position agree on, so that a swollen copy has no
     /// cracks. Worked out when first asked for.
     const std::vector<Vec3>& HullNormals() const;
+    /// The indices without those of the small shapes, such as eyes and buckles, that add nothing to a shadow.
+    /// Worked out when first asked for.
+    const std::vector<std::uint32_t>& ShadowIndices() const;
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
@@ -54,6 +57,7 @@ private:
 
     std::vector<ShapeEnd> shapeEnds;  ///< Empty for a mesh that is one shape.
     mutable std::vector<Vec3> hullNormals;
+    mutable std::vector<std::uint32_t> shadowIndices;
 };
 
 /// What `placement` does to normals, but for their length.

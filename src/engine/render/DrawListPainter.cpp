@@ -47,7 +47,7 @@ DrawListPainter::DrawListPainter() : textureLayers(glGenTextures, glDeleteTextur
 void DrawListPainter::Upload(const DrawList& list) {
     for (std::size_t pass = 0; pass < batches.size(); ++pass) {
         const Batch& batch = list.GetBatch(static_cast<Pass>(pass));
-        batches[pass].Upload(batch.vertices, batch.indices);
+        batches[pass].Upload(batch.vertices, batch.indices, batch.shadowIndices);
     }
     UploadNewTextures(list.Textures());
 }
@@ -55,7 +55,6 @@ void DrawListPainter::Upload(const DrawList& list) {
 void DrawListPainter::DrawOpaque(const WorldShaders& shaders) const {
     shaders.plain.Use();
     Of(Pass::solid).Draw();
-    Of(Pass::shadowless).Draw();
     shaders.textured.Use();
     BindTextures();
     Of(Pass::textured).Draw();

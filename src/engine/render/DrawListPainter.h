@@ -11,7 +11,7 @@ public:
     DrawListPainter();
 
     void Upload(const DrawList& list);
-    /// What casts shadows.
+    /// Its other triangles are those that cast shadows.
     const Geometry& Solid() const { return Of(DrawList::Pass::solid); }
     void DrawOpaque(const WorldShaders& shaders) const;
     /// Decals, all that is see-through, and outlines. It needs everything opaque to be drawn.

@@ -3,7 +3,7 @@
 namespace tolvane::engine {
 
 namespace {
-constexpr float kChunkSide = 9.0f;  ///< Smaller chunks waste fewer triangles off screen, and take more calls.
+constexpr float kChunkSide = 7.0f;  ///< Smaller chunks waste fewer triangles off screen, and take more calls.
 }
 
 bool SceneryCache::Refresh(LayerMask layers) {
@@ -19,9 +19,9 @@ bool SceneryCache::Refresh(LayerMask layers) {
     return true;
 }
 
-void SceneryCache::Draw(const Frustum& frustum, const WorldShaders& shaders, bool withDetails) {
+void SceneryCache::Draw(const Frustum& frustum, const WorldShaders& shaders) {
     shaders.plain.Use();
-    DrawChunks(frustum, withDetails);
+    ForEachSeen(frustum, [](const Geometry& chunk) { chunk.Draw(); });
     for (const GroundPainter& ground : grounds) {
         grain.value().Bind(kGrainUnit);
         ground.Draw(frustum, shaders);
@@ -29,14 +29,14 @@ void SceneryCache::Draw(const Frustum& frustum, const WorldShaders& shaders, boo
 }
 
 void SceneryCache::DrawDepth(const Frustum& frustum) {
-    DrawChunks(frustum, false);
+    ForEachSeen(frustum, [](const Geometry& chunk) { chunk.DrawOthers(); });
     for (const GroundPainter& ground : grounds) {
         ground.DrawDepth(frustum);
     }
 }
 
 void SceneryCache::Regroup(std::vector<Prop> props) {
-    std::ranges::stable_partition(props, &Prop::castsShadow);
+    std::erase_if(props, [&](const Prop& prop) { return !prop.castsShadow && !withDetails; });
     Chunks regrouped;
     for (const Prop& prop : props) {
         const Vec3 place = prop.placement.origin / kChunkSide;
@@ -72,18 +72,14 @@ void SceneryCache::RefreshGrounds(LayerMask layers, std::span<const Prop> props)
     }
 }
 
-void SceneryCache::DrawChunks(const Frustum& frustum, bool withDetails) {
+template <class Visit>
+void SceneryCache::ForEachSeen(const Frustum& frustum, Visit visit) {
     for (auto& [place, chunk] : chunks) {
-        if (!frustum.Sees(chunk.bounds)) {
-            continue;
-        }
-        if (!chunk.geometry) {
-            Merge(chunk);
-        }
-        if (withDetails) {
-            chunk.geometry->Draw();
-        } else {
-            chunk.geometry->Draw(0, chunk.casterIndexCount);
+        if (frustum.Sees(chunk.bounds)) {
+            if (!chunk.geometry) {
+                Merge(chunk);
+            }
+            visit(*chunk.geometry);
         }
     }
 }
@@ -93,10 +89,11 @@ void SceneryCache::Merge(Chunk& chunk) {
     for (const Prop& prop : chunk.props) {
         scratch.Add(*prop.mesh, prop.placement, {.color = prop.tint});
         if (prop.castsShadow) {
-            chunk.casterIndexCount = scratch.IndexCount();
+            scratch.AddShadow(*prop.mesh, prop.placement);
         }
     }
-    chunk.geometry.emplace(MakeBatchGeometry()).Upload(scratch.vertices, scratch.indices);
+    chunk.geometry.emplace(MakeBatchGeometry())
+        .Upload(scratch.vertices, scratch.indices, scratch.shadowIndices);
 }
 
 }  // namespace tolvane::engine

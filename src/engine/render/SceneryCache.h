@@ -11,29 +11,32 @@ namespace tolvane::engine {
 /// chunk is merged when it is first seen, and again only when what stands in it has changed.
 class SceneryCache {
 public:
+    /// Details are the props that are too small to cast a shadow.
+    explicit SceneryCache(bool withDetails) : withDetails(withDetails) {}
+
     /// Catches up with the scene, and answers whether anything was different.
     bool Refresh(LayerMask layers);
 
-    /// `withDetails` includes the props that are too small to cast a shadow.
-    void Draw(const Frustum& frustum, const WorldShaders& shaders, bool withDetails);
+    void Draw(const Frustum& frustum, const WorldShaders& shaders);
     /// With the shader that is in use.
     void DrawDepth(const Frustum& frustum);
 
 private:
     struct Chunk {
-        std::vector<Prop> props;  ///< Those that cast a shadow come first.
+        std::vector<Prop> props;
         Bounds bounds;
         std::optional<Geometry> geometry;
-        int casterIndexCount = 0;
     };
 
     using Chunks = std::map<std::pair<int, int>, Chunk>;
 
     void Regroup(std::vector<Prop> props);
     void RefreshGrounds(LayerMask layers, std::span<const Prop> props);
-    void DrawChunks(const Frustum& frustum, bool withDetails);
+    template <class Visit>
+    void ForEachSeen(const Frustum& frustum, Visit visit);
     void Merge(Chunk& chunk);
 
+    bool withDetails;
     int revision = -1;
     LayerMask keptLayers{};
     Chunks chunks;

@@ -50,7 +50,7 @@ void ShadowMaps::Update(const View& view, Vec3 sunlight, SceneryCache& scenery, 
     if (&map != &stillMap) {
         stillMap.CopyTo(&map);
         map.Use();
-        moving.Draw();
+        moving.DrawOthers();
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     map.Texture().Bind(kShadowUnit);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::array<Quality, 3> kQualities{{{1024, false, false, Quality::Edges::jagged},
                                              {1024, true, true, Quality::Edges::smoothed},
-                                             {2048, true, true, Quality::Edges::multisampled}}};
+                                             {1536, true, true, Quality::Edges::multisampled}}};
 
 constexpr double kWaterPeriod = 3600.0;  ///< Seconds. The water's time wraps before a float grows coarse.
 constexpr std::array<VertexAttribute, 1> kScreenLayout{{{.count = 2}}};
@@ -22,7 +22,8 @@ const Quality& Quality::OfLevel(int level) {
 WorldPainter::WorldPainter(const Quality& quality)
     : quality(quality),
       wholeScreen(kScreenLayout, sizeof(Vec2)),
-      shadows(quality.shadowPixels, quality.movingShadows) {
+      shadows(quality.shadowPixels, quality.movingShadows),
+      scenery(quality.details) {
     wholeScreen.Upload(std::array<Vec2, 3>{{{-1, -1}, {-1, 3}, {3, -1}}}, std::array{0U, 1U, 2U});
 }
 
@@ -45,7 +46,7 @@ void WorldPainter::Draw(const Camera& camera, const RenderTarget* target, PixelS
     shaders.SetFrame(view, light, shadows.SunView(),
                      static_cast<float>(std::fmod(Clock::Now(), kWaterPeriod)));
     painter.DrawOpaque(shaders);
-    scenery.Draw(Frustum(view), shaders, quality.details);
+    scenery.Draw(Frustum(view), shaders);
     painter.DrawBlended(shaders);
     Present(frame.value(), target);
 }

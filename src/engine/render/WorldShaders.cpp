@@ -105,7 +105,7 @@ uniform vec4 uGrassDark, uGrassLight, uDirtDark, uDirtLight, uRockDark, uRockLig
 uniform float uMapReach, uPaving, uSeconds, uFlow;
 
 const vec3 kPatchShade = vec3(0.42, 0.33, 0.26);
-const vec3 kFirelight = vec3(1.0, 0.5, 0.05);
+const vec3 kFirelight = vec3(0.9, 0.22, -0.3);
 
 float Inside(float distance) {
     return clamp(0.5 - distance * 14.0, 0.0, 1.0);
@@ -178,7 +178,7 @@ void main() {
     float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5);
     float falling = Brightness(0.5, -0.5) - Brightness(-0.5, 0.5);
     vec2 along = vec2(falling - rising, rising + falling);
-    vec2 reach = along / (length(along) + 0.04) * uPixel * 0.8;
+    vec2 reach = along / (length(along) + 0.04) * uPixel * 0.62;
     oColor = 0.5 * (texture(uPicture, vUv + reach) + texture(uPicture, vUv - reach));
 }
 )";

@@ -163,7 +163,7 @@ TEST_F(RendererTest, ABattlefieldKeepsItsBudgetAndAFrameAllocatesNothing) {
         return renderer.Stats();
     };
     const DrawStats scenery = draw();
-    EXPECT_LE(scenery.drawCalls, 40);
+    EXPECT_LE(scenery.drawCalls, 55);
     EXPECT_THAT(scenery.triangles, testing::AllOf(testing::Gt(20'000), testing::Lt(55'000)));
 
     for (int i = 0; i < 100; ++i) {

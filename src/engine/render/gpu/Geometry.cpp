@@ -46,7 +46,8 @@ void Geometry::Draw(int firstIndex, int count) const {
     Gpu::Stats().triangles += count / 3;
 }
 
-void Geometry::UploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) {
+void Geometry::UploadBytes(std::span<const std::byte> vertices, Indices indices, Indices others) {
+    otherCount = static_cast<int>(others.size());
     indexCount = static_cast<int>(indices.size());
     if (indices.empty()) {
         return;
@@ -55,8 +56,10 @@ void Geometry::UploadBytes(std::span<const std::byte> vertices, std::span<const 
     glBindVertexArray(*vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, *vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                 usage);
+    const auto bytes = [](Indices list) { return std::ssize(std::as_bytes(list)); };
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, bytes(indices) + bytes(others), nullptr, usage);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, bytes(indices), indices.data());
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, bytes(indices), bytes(others), others.data());
 }
 
 }  // namespace tolvane::engine

@@ -24,26 +24,31 @@ struct VertexAttribute {
 /// Indexed triangles on the graphics card.
 class Geometry {
 public:
+    using Indices = std::span<const std::uint32_t>;
+
     Geometry(std::span<const VertexAttribute> layout, std::size_t vertexBytes);
 
-    /// Replaces the contents; `vertices` is any contiguous list of the layout's vertices.
+    /// Replaces the contents; `vertices` is any contiguous list of the layout's vertices. `others` are a
+    /// second set of triangles over the same vertices.
     template <class Vertices>
-    void Upload(const Vertices& vertices, std::span<const std::uint32_t> indices) {
-        UploadBytes(std::as_bytes(std::span(vertices)), indices);
+    void Upload(const Vertices& vertices, Indices indices, Indices others = {}) {
+        UploadBytes(std::as_bytes(std::span(vertices)), indices, others);
     }
 
     void Draw() const { Draw(0, indexCount); }
+    void DrawOthers() const { Draw(indexCount, otherCount); }
     /// Counted in Gpu::Stats. Nothing is drawn for a count of 0.
     void Draw(int firstIndex, int count) const;
     bool IsEmpty() const { return indexCount == 0; }
 
 private:
-    void UploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
+    void UploadBytes(std::span<const std::byte> vertices, Indices indices, Indices others);
 
     GlName vertexArray;
     GlName vertexBuffer;
     GlName indexBuffer;
     int indexCount = 0;
+    int otherCount = 0;
     bool uploadedBefore = false;
 };
 
