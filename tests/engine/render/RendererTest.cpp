@@ -144,7 +144,7 @@ components: { Camera: { orthographicSize: 2, layers: Preview, textureSize: 40, p
 }
 
 TEST_F(RendererTest, AModelsPictureFillsItsFrameOnAClearGround) {
-    const Bitmap icon = Read(renderer.ModelPicture(*Asset<ModelAsset>::Named("trees/oak")));
+    const Bitmap icon = renderer.ModelPicture(*Asset<ModelAsset>::Named("trees/oak"), {256, 256});
     const Color crown = icon.At(128, 30);
     EXPECT_EQ(crown.a, 1.0f);
     EXPECT_GT(crown.g, crown.r);
