@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <bitset>
+#include <span>
 #include <vector>
 
 namespace tolvane::engine {

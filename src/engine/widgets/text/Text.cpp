@@ -1,5 +1,7 @@
 #include "engine/widgets/text/Text.h"
 
+#include <ranges>
+
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/paint/Brush.h"
 #include "engine/widgets/text/Font.h"
