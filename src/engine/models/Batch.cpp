@@ -5,7 +5,7 @@ namespace tolvane::engine {
 namespace {
 
 std::uint8_t Byte(float unit) {
-    return static_cast<std::uint8_t>(Clamp01(unit) * 255.0f + 0.5f);
+    return static_cast<std::uint8_t>(Clamp01(unit) * 255.99f);
 }
 
 std::int8_t SignedByte(float unit) {

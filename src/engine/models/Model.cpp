@@ -202,7 +202,7 @@ ColorSlots Model::Colors() const {
 
 bool Model::IsUntouched() const {
     const bool plain = material.color == kWhite && material.glow == 0.0f && material.blend == Blend::opaque &&
-                       !material.texture && colors.empty();
+                       !material.texture && std::ranges::none_of(Colors(), &std::optional<Color>::has_value);
     return plain && stillVersion.value_or(transform->Version()) == transform->Version();
 }
 

@@ -147,6 +147,7 @@ std::vector<Vec2> Anticlockwise(std::span<const Vec2> outline) {
 /// Fills an anticlockwise outline by cutting off, again and again, a corner that holds no other point.
 void AddCap(Mesh& mesh, const std::vector<Vec2>& points, float z, Vec3 normal) {
     std::vector<Index> left;
+    left.reserve(points.size());
     for (const Vec2 point : points) {
         left.push_back(mesh.AddVertex({.position = {point.x, point.y, z}, .normal = normal, .uv = point}));
     }

@@ -134,7 +134,7 @@ void main() {
     float ripple = texture(uGrain, stream * vec2(0.028, 0.13)).r;
     vec3 water = mix(uShallow.rgb, uDeep.rgb, smoothstep(0.0, 1.0, -shore * 0.7 + (ripple - 0.5) * 0.6));
     float lap = 0.2 + 0.07 * sin(stream.x * 1.7 + uSeconds * 2.0);
-    float foam = max(1.0 - Inside(shore + lap), 0.55 * Inside((0.71 - ripple) * 2.5));
+    float foam = max(1.0 - Inside(shore + lap), 0.5 * Inside((0.745 - ripple) * 2.5));
     paint = mix(paint, mix(water, vec3(0.95, 1.0, 1.0), foam) * vec3(0.92, 0.96, 1.06), Inside(shore));
 #endif
 

@@ -171,9 +171,11 @@ TEST_F(RendererTest, ABattlefieldKeepsItsBudgetAndAFrameAllocatesNothing) {
     }
     EXPECT_LE(draw().drawCalls, scenery.drawCalls + 2);
 
+#ifndef __SANITIZE_ADDRESS__  // There the count takes in what the graphics driver asks of malloc.
     const std::size_t allocations = AllocationCount();
     draw();
     EXPECT_EQ(AllocationCount(), allocations);
+#endif
 }
 
 }  // namespace
