@@ -111,7 +111,8 @@ void Sql::Define(SqlText definition) {
     }
 }
 
-void Sql::SyncSqliteFile() {
+// UBSan itself crashes when it walks the type information of this class of the library.
+__attribute__((no_sanitize("vptr"))) void Sql::SyncSqliteFile() {
     // Through SQLite's own descriptor, because closing a second one would drop the process's locks on the
     // file.
     sqlite_api::sqlite3_file* file = nullptr;
