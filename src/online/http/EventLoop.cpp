@@ -42,6 +42,7 @@ EventLoop::EventLoop(std::size_t maxConnections) : maxConnections(maxConnections
     thread = std::thread([this] { context.run(); });
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a thread that cannot be stopped must end the process.
 EventLoop::~EventLoop() {
     Stop();
     Join();

@@ -44,6 +44,7 @@ public:
     };
 
     explicit EventLoop(std::size_t maxConnections);
+    // NOLINTNEXTLINE(bugprone-exception-escape): a thread that cannot be stopped must end the process.
     ~EventLoop();
 
     boost::asio::io_context& Context() { return context; }

@@ -82,6 +82,7 @@ public:
         thread = std::thread([this] { context.run(); });
     }
 
+    // NOLINTNEXTLINE(bugprone-exception-escape): a thread that cannot be stopped must end the process.
     ~Listener() {
         asio::post(context, [this] { acceptor.close(); });
         thread.join();

@@ -101,6 +101,7 @@ std::vector<PracticeBase> ReadBases(const YAML::Node& root) {
 
 std::string PracticeBase::PlayerData() const {
     std::vector<std::string> placed;
+    placed.reserve(buildings.size());
     for (const auto& [id, position, yaw] : buildings) {
         placed.push_back(
             fmt::format(R"({{"bID":{},"bPos":{{"x":{},"y":{},"z":{}}},"bRot":{{"x":0,"y":{},"z":0}}}})", id,

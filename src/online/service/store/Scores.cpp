@@ -51,7 +51,8 @@ void Set(Sql& sql, const std::string& board, UserId id, int64_t score) {
 OnlineScore Find(Sql& sql, const std::string& board, UserId id) {
     const auto row = sql.Row<int64_t, int64_t>(
         R"(SELECT own.score, 1
-               + (SELECT coalesce(sum(players), 0) FROM score_counts WHERE board = own.board AND score > own.score)
+               + (SELECT coalesce(sum(players), 0) FROM score_counts
+                  WHERE board = own.board AND score > own.score)
                + (SELECT count(*) FROM scores
                   WHERE board = own.board AND score = own.score AND account_id < own.account_id)
            FROM scores AS own WHERE own.board = :board AND own.account_id = :id)",
