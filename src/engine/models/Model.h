@@ -29,6 +29,8 @@ public:
     bool IsPieceShown(std::string_view name) const;
     /// Puts `color` in the place of the paint of this name.
     void SetColor(std::string_view name, Color color);
+    /// In the place of all the colours it was given.
+    void SetColors(Repaints value) { colors = std::move(value); }
 
     /// In the world. This builds the meshes.
     Bounds WorldBounds() const;

@@ -9,6 +9,8 @@ class ITarget {
 public:
     /// None once there is nothing left to follow.
     virtual Ref<Transform> myTr() const = 0;
+    /// False for a body that is still there.
+    virtual bool IsAlive() const = 0;
     /// How much room around it the camera keeps in view.
     virtual float radius() const = 0;
     /// How hard it pulls the camera.
@@ -26,6 +28,11 @@ protected:
 /// None for a target that is gone, or has nothing left to follow.
 inline Ref<Transform> TransformOf(Ref<ITarget> target) {
     return target ? target->myTr() : nullptr;
+}
+
+/// None for a target that is dead, too.
+inline Ref<Transform> LivingTransformOf(Ref<ITarget> target) {
+    return target && target->IsAlive() ? target->myTr() : nullptr;
 }
 
 }  // namespace tolvane

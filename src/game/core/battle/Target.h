@@ -21,6 +21,7 @@ public:
     void Describe(Fields& fields) override;
 
     Ref<Transform> myTr() const override { return GetTr(); }
+    bool IsAlive() const final { return hp > 0.0f; }
     float radius() const final { return enemyInfo.radius; }
     float weight() const final { return enemyInfo.weight; }
     Vec3 offsetMove() const final { return iMove; }

@@ -1,5 +1,7 @@
 #include "game/core/data/BuildingSO.h"
 
+#include "game/world/enemies/Weapon.h"
+
 namespace tolvane {
 namespace {
 const RegisterAssets<BuildingSO> registered;

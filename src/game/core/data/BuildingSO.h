@@ -5,6 +5,8 @@
 
 namespace tolvane {
 
+class Weapon;
+
 /// An entry of the catalogue of what a versus base can hold. A plain one is a cover or a prop.
 struct BuildingSO {
     enum class BuildingType { damage, defense, props };
@@ -33,7 +35,7 @@ struct BuildingSO {
 struct UnitSO final : BuildingSO {
     void Describe(Fields& fields) override;
 
-    Template<> weapon;
+    Template<Weapon> weapon;
     List<int> modelPresset;  ///< The seven numbers of its look.
     float speed = 0.0f;
 };

@@ -36,7 +36,7 @@ public:
     void AddSkill(const SkillSO& skillSO);
     Task Ressurect();
 
-    bool IsAlive() const { return hp > 0.0f; }
+    bool IsAlive() const override { return hp > 0.0f; }
     /// From 0 to 1.
     float Health() const { return Clamp01(hp / maxHp); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/models/Model.h"
 #include "engine/navigation/NavAgent.h"
 #include "game/core/battle/Target.h"
 
@@ -37,10 +38,13 @@ public:
 private:
     void Update() override;
 
+    void Dress(const UnitSO& data);
     Task Fight(CancelToken token);
     Task MoveTowardsTarget(Ref<ITarget> foe, CancelToken token);
     Task Return(CancelToken token);
     Task Attack(Ref<ITarget> foe, CancelToken token);
+    /// Whether the foe lives and is in range. If not, the log is told why.
+    bool MayFireAt(Ref<ITarget> foe, std::string_view outOfRangeNote) const;
     Task TurnTo(Ref<ITarget> foe, CancelToken token);
     void Fire(CancelToken token);
     void Die(Vec3 fromPos);
@@ -52,6 +56,8 @@ private:
     Ref<Doll_Controller> dollController;
     Ref<Transform> enemyCenter;  ///< Where his coins appear.
     Ref<Transform> handTr;
+    Ref<Model> figure;
+    Repaints enemyColors;  ///< What the figure wears on the opponent's side.
     Asset<AudioClip> hitSound;
     Asset<AudioClip> deathSound;
 

@@ -22,6 +22,7 @@ public:
     void Describe(Fields& fields) override;
 
     Ref<Transform> myTr() const override { return IsAlive() ? transform : nullptr; }
+    bool IsAlive() const override { return Grenadier::IsAlive(); }
     float radius() const override { return 2.0f; }
     float weight() const override { return 4.0f; }
     Vec3 offsetMove() const override { return agent->Velocity(); }
@@ -50,6 +51,7 @@ public:
 
 private:
     enum class Move { approach, wander, cover, retreat };
+    enum class WhenStunned { reel, stand };
 
     void OnCreate() override;
     void Update() override;
@@ -60,14 +62,21 @@ private:
     Task MakeMove(Move move, CancelToken token);
     Move DrawMove() const;
     Vec3 ApproachPoint() const;
+    Vec3 WanderPoint() const;
     Task ThrowWhatIsReady(CancelToken token);
     Task Throw(int id, Ref<ITarget> foe, CancelToken token);
+    void TurnAndRelease(int id, Vec3 facing, Vec3 aim);
 
+    /// A grenade with the radius `d` is flying `range` far, to `pos`.
     Task CheckGranade(float d, Vec3 pos, float range, CancelToken token);
-    Task Dodge(float d, Vec3 pos, CancelToken token);
+    Task Dodge(Vec3 pos, CancelToken token);
     Task FindDef(CancelToken token);
     Task GoDef(Ref<Defensive> def, CancelToken token);
     Task GoTo(Vec3 pos, CancelToken token);
+    /// Ends on arrival, or when he has not got any nearer for a while.
+    Task WalkTo(Vec3 point, WhenStunned whenStunned, CancelToken token);
+    Task StandStunned(CancelToken token);
+    bool HasReached(Vec3 point) const { return DistanceTo(point) <= agent->stoppingDistance; }
     void InDef(bool value);
     void LeaveCover();
     Task Restore(float shockTime);

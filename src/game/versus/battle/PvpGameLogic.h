@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/physics/Collider.h"
 #include "game/core/battle/ITarget.h"
-#include "game/core/data/NetworkData.h"
 
 namespace tolvane {
 
@@ -37,10 +35,12 @@ private:
 
     Task Begin();
     /// Places one building a frame.
-    Task GenerateBase(NetworkData data, bool isPlayer);
+    Task GenerateBase(bool isPlayer);
     void Enlist(Entity& placed, const BuildingSO& building, bool isPlayer);
+    void NameEnemy() const;
     Task CheckGame();
-    Task CheckMines(List<Ref<LandMine>>* mines, Ref<Collider> soldier);
+    /// Ends the battle if a soldier has fallen.
+    void CheckSoldiers();
     void Finish(bool plWin);
 
     // What the stored positions are relative to.

@@ -34,10 +34,13 @@ protected:
     };
 
     void ThrowAt(Vec3 point, const Lob& lob);
+    /// False for a cover that is gone, or that has collapsed under the hits meant for someone else.
+    static bool Shelters(Ref<Defensive> cover);
     /// Lets the cover take a hit, and answers whether that broke it.
     bool HitCover(Defensive& cover, float amount);
     /// Takes a hit in the open, and answers whether it killed.
     bool Wound(float amount);
+    void Crouch(bool value);
 
     float DistanceTo(Vec3 point) const { return Distance(transform->Position(), point); }
     /// His speed as a share of the full one.

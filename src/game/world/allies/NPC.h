@@ -9,7 +9,7 @@ namespace tolvane {
 class Player;
 
 /// A captive, and once he is freed an ally: he keeps his place beside the player, takes cover when the player
-/// does, and throws at the nearest enemy. Following and attacking hand over to each other.
+/// does, and throws at the nearest enemy.
 class NPC final : public Grenadier {
 public:
     enum class NpcStage { none, disabled, ally };
@@ -52,9 +52,11 @@ private:
     Vec3 TargetPosition() const { return target->myTr()->Position(); }
 
     Task Follow();
-    /// Answers whether there is a target in range.
+    bool HasTargetInReach() const;
+    /// Closes in on a target that is out of range, and answers whether there is one in range.
     bool WatchFromCover();
     Task TakeCover();
+    void LeaveCover();
     Task Attack();
     void LevelUp();
     Task Die();
@@ -69,7 +71,7 @@ private:
     float _targetAnim = 0.0f;
     float _timer = 0.0f;  ///< Seconds since he last looked for a target.
     float _speed = 0.0f;  ///< His pace, smoothed.
-    CancelSource life;
+    CancelSource life;  ///< Ends his following and attacking.
 };
 
 }  // namespace tolvane

@@ -22,6 +22,10 @@ private:
     void OnLeft() override;
 
     Ref<NPC> PlaceCaptive();
+    /// Passes over those whom shells or tanks have killed.
+    template <class Visit>
+    void ForEachCaptive(Visit visit) const;
+    void ShowProgress(float fraction, bool instant) const;
 
     Template<NPC> npc;
     int count = 1;
