@@ -105,9 +105,10 @@ private:
     Template<MissionLine> baseQuestLine;
     Template<LevelFinisheGUI> finishGUI;
     Template<LevelFailedGUI> levelFailed;
-    Template<PvpLoaderUI> pvpLoaderUI;
+    Template<> pvpLoaderUI;
     Template<InterestAreaUI> marker;
     Ref<Transform> markersTr;  ///< Keeps the markers under the controls and the windows.
+    Ref<Button> pauseBtn;
     Ref<Button> homeBtn;
     Ref<Button> leaveBtn;
     List<Color> grandeTypeColors;  ///< By the kind of grenade.
@@ -115,7 +116,7 @@ private:
     Asset<AudioClip> finishSound;
 
     List<Ref<InterestAreaUI>> uiInterests;
-    Vec2 fittedTo;  ///< The screen's size when the canvas was last fitted to it.
+    Ref<Canvas> canvas;
     bool _ready = false;
     bool _finished = false;
 };

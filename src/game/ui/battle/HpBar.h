@@ -29,13 +29,12 @@ private:
     void OnStart() override;
 
     void ShowBars(bool health, bool armor);
+    Routine HideLater();
 
-    Ref<Entity> frame;
+    Ref<Entity> frame;  ///< What the bars lie in.
     Tween trailTween;
     Tween armorTween;
     Task _cor;
-    double hideTime = 0.0;  ///< On the game's clock.
-    Routine HideLater();
 };
 
 }  // namespace tolvane

@@ -1,0 +1,21 @@
+#include "game/ui/battle/SkillBox.h"
+
+#include "game/ui/battle/GUI.h"
+#include "game/ui/battle/skills/SkillSelection.h"
+
+namespace tolvane {
+namespace {
+const RegisterComponents<SkillBox> registered;
+}
+
+void SkillBox::AddSkill() {
+    GUI::inst->skillSelection->ActivateWindow([box = Ref<SkillBox>(this)] {
+        if (box) {
+            box->_skillSelected = true;
+        }
+    });
+    collected = true;
+    interestArea.active = false;
+}
+
+}  // namespace tolvane
