@@ -21,7 +21,8 @@ void ParticleImage::Paint(const Brush& brush) const {
     system->ForEachParticle([&](const Emitter& emitter, const Particle& particle, const Affine&) {
         const Quat turn = Quat::Euler({0.0f, 0.0f, particle.angle});
         Brush own = brush;
-        own.Place(transform->ToWorld() * Affine{turn * kRight, turn * kUp, kForward, particle.position * unit});
+        own.Place(transform->ToWorld() *
+                  Affine{turn * kRight, turn * kUp, kForward, particle.position * unit});
         own.tint = brush.tint * particle.color;
         own.glows = emitter.blend == Blend::additive;
         own.PaintBox(Rect::Around({}, Vec2{emitter.stretch, 1.0f} * (particle.size * unit)), style);

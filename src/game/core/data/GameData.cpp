@@ -2,8 +2,11 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
+#include "game/core/battle/GameLogic.h"
 #include "game/core/data/GlobalData.h"
 #include "game/core/data/Music.h"
+#include "game/ui/battle/GUI.h"
+#include "game/ui/battle/PauseGameWin.h"
 #include "game/ui/menu/LoadingUI.h"
 #include "game/versus/Game_Services.h"
 
@@ -108,6 +111,10 @@ void GameData::OnAppPause(bool paused) {
     }
     if (Scenes::ActiveIndex() < kFirstBattleScene) {
         gameServices->ReconnectIfLoggedOut();
+    } else if (GUI::inst && !GUI::inst->finished() && !GameLogic::init->pvpMode) {
+        GUI::inst->pauseWin->ShowPauseMenuInstant();
+        Clock::SetScale(0.0f);
+        return;
     }
     Clock::SetScale(1.0f);
 }

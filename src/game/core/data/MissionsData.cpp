@@ -1,6 +1,7 @@
 #include "game/core/data/MissionsData.h"
 
 #include "game/core/data/GameData.h"
+#include "game/ui/battle/GUI.h"
 
 namespace tolvane {
 namespace {
@@ -63,6 +64,9 @@ void MissionsData::IncrementMission(Mission::MissionType kind, int amount) {
         }
     }
     if (!finished.empty()) {
+        if (GUI::inst) {
+            GUI::inst->ShowMissionLine(finished);
+        }
         haveFinishedMissions = true;
     }
     GameData::init->SaveData();

@@ -22,6 +22,7 @@
 #include "game/ui/battle/widgets/MissionLine.h"
 #include "game/ui/battle/widgets/NewItemGUI.h"
 #include "game/versus/Game_Services.h"
+#include "game/versus/battle/PvpGameLogic.h"
 
 namespace tolvane {
 namespace {
@@ -312,6 +313,13 @@ void GUI::ShowEndGameMenuFail(DamageSource source) {
 
 void GUI::Ressurect() {
     ShowControls(true);
+}
+
+void GUI::LeavePvPBattle() {
+    const Ref<PvpGameLogic> versus = GameLogic::init->pvpLogic;
+    if (versus && !std::exchange(versus->finished, true)) {
+        LeavePvPBattle(false, kLeaveDelayMs);
+    }
 }
 
 void GUI::LoadLevel(int id) {

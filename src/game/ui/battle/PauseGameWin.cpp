@@ -37,13 +37,11 @@ List<SkillGroup> GroupByKind(const List<const SkillSO*>& skills) {
 std::string EffectOf(SkillType kind, int count) {
     const float power = static_cast<float>(count) * GameData::init->settings->levelSkillPower;
     switch (kind) {
-    case SkillType::RegenHP:
-        return Concat(power / kRegenDivisor * GameLogic::init->player->maxHp, " hp persecond");
-    case SkillType::RecoveryHP:
-    case SkillType::Money:
-        return {};
-    default:
-        return Concat(Localize("incrBy"), " ", power * 100.0f, "%");
+        case SkillType::RegenHP:
+            return Concat(power / kRegenDivisor * GameLogic::init->player->maxHp, " hp persecond");
+        case SkillType::RecoveryHP:
+        case SkillType::Money: return {};
+        default: return Concat(Localize("incrBy"), " ", power * 100.0f, "%");
     }
 }
 
@@ -79,7 +77,8 @@ void PauseGameWin::Activate(Done /*res*/, bool /*value*/) {
         for (int i = 0; i < group.Count(); ++i) {
             skillUI.Spawn(line->iconsTr)->LoadInfo(first);
         }
-        line->distTmp->Set(Concat(Localize(EnumName(first.myType)), " ", EffectOf(first.myType, group.Count())));
+        line->distTmp->Set(
+            Concat(Localize(EnumName(first.myType)), " ", EffectOf(first.myType, group.Count())));
     }
     noSkillsHint->SetActive(lines.empty());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/widgets/controls/Slider.h"
 #include "game/Game.h"
 

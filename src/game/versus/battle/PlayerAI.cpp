@@ -152,15 +152,9 @@ Task PlayerAI::MakeMove(Move move, CancelToken token) {
                 co_await Wait(kBeat.Draw(), token);
             }
             break;
-        case Move::wander:
-            co_await GoTo(WanderPoint(), token);
-            break;
-        case Move::cover:
-            co_await FindDef(token);
-            break;
-        case Move::retreat:
-            co_await GoTo(baseB->transform->Position(), token);
-            break;
+        case Move::wander: co_await GoTo(WanderPoint(), token); break;
+        case Move::cover: co_await FindDef(token); break;
+        case Move::retreat: co_await GoTo(baseB->transform->Position(), token); break;
     }
 }
 

@@ -71,7 +71,7 @@ private:
     float _targetAnim = 0.0f;
     float _timer = 0.0f;  ///< Seconds since he last looked for a target.
     float _speed = 0.0f;  ///< His pace, smoothed.
-    CancelSource life;  ///< Ends his following and attacking.
+    CancelSource life;    ///< Ends his following and attacking.
 };
 
 }  // namespace tolvane

@@ -64,23 +64,17 @@ void NPCZone::OnProgress(float fraction) {
 }
 
 void NPCZone::OnCaptured() {
-    ForEachCaptive([&](NPC& captive) {
-        captive.ActivateNPC(NPC::NpcStage::ally, player);
-    });
+    ForEachCaptive([&](NPC& captive) { captive.ActivateNPC(NPC::NpcStage::ally, player); });
     GameData::init->missions->IncrementMission(Mission::MissionType::SaveAlly, count);
 }
 
 void NPCZone::OnLeft() {
     ShowProgress(0.0f, false);
-    ForEachCaptive([&](NPC& captive) {
-        captive.anim->SetInt(kStage, kCaptive);
-    });
+    ForEachCaptive([&](NPC& captive) { captive.anim->SetInt(kStage, kCaptive); });
 }
 
 void NPCZone::ShowProgress(float fraction, bool instant) const {
-    ForEachCaptive([&](NPC& captive) {
-        captive.hpBar->UpdateHp(fraction, true, instant);
-    });
+    ForEachCaptive([&](NPC& captive) { captive.hpBar->UpdateHp(fraction, true, instant); });
 }
 
 }  // namespace tolvane

@@ -35,7 +35,8 @@ struct Price {
             return {.amount = kFirstPrice, .inGold = false};
         }
         const auto base = static_cast<float>(GameData::init->settings->ressurectPrice);
-        return {.amount = TruncateToInt(std::pow(base, static_cast<float>(revives) * 0.5f + 1.0f)), .inGold = true};
+        return {.amount = TruncateToInt(std::pow(base, static_cast<float>(revives) * 0.5f + 1.0f)),
+                .inGold = true};
     }
 
     int& Balance() const {
@@ -129,8 +130,9 @@ Task LevelFailedGUI::Timer(CancelToken cancellationToken, Tween tw) {
     tw.Kill();
     continueTmp->transform->SetLocalScale(kZero);
     timerTmp->Set("");
-    const Tween swaps =
-        Sequence(this).Join(Swap(*payGold, *homeBtn)).Join(Swap(*watchAds, *restartBtn).Delay(kSecondTurnLag));
+    const Tween swaps = Sequence(this)
+                            .Join(Swap(*payGold, *homeBtn))
+                            .Join(Swap(*watchAds, *restartBtn).Delay(kSecondTurnLag));
     if (cancellationToken.IsCancelled()) {
         swaps.Complete();
     }

@@ -10,7 +10,6 @@
 #include "game/ui/battle/SkillBox.h"
 #include "game/world/allies/NPC.h"
 #include "game/world/allies/NPCZone.h"
-#include "game/world/zones/FirstAidZone.h"
 
 namespace tolvane {
 namespace {
@@ -44,7 +43,8 @@ constexpr auto kIconStagger = 200ms;
 /// Also true when the level has no such thing.
 template <class Thing>
 bool HoldsForAll(bool (*holds)(const Thing&)) {
-    return std::ranges::all_of(World::FindAll<Thing>(), [&](const Ref<Thing>& thing) { return holds(*thing); });
+    return std::ranges::all_of(World::FindAll<Thing>(),
+                               [&](const Ref<Thing>& thing) { return holds(*thing); });
 }
 
 int ScoreStars() {
@@ -53,7 +53,7 @@ int ScoreStars() {
     if (fast) {
         Log::Error("Star For Fast Run");
     }
-    const bool unhealed = HoldsForAll<FirstAidZone>([](const FirstAidZone& zone) { return !zone.used; });
+    const bool unhealed = true;
     const bool allFreed = HoldsForAll<NPCZone>([](const NPCZone& zone) { return zone.collected; });
     const bool allOpened = HoldsForAll<SkillBox>([](const SkillBox& box) { return box.collected; });
     return 1 + fast + unhealed + allFreed + allOpened;

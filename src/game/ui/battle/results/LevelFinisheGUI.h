@@ -23,7 +23,8 @@ private:
     void Finish();
     void BindButtons(int allMoney);
     /// Adds an icon that grows from `fromSize` after `delay`.
-    Ref<IconRewardUI> AddIcon(const Widget& root, const Picture& icon, int count, Vec2 fromSize, Seconds delay);
+    Ref<IconRewardUI> AddIcon(const Widget& root, const Picture& icon, int count, Vec2 fromSize,
+                              Seconds delay);
     void ListKills(const List<Target::EnemyInfo>& kills, Seconds delay);
 
     Ref<Image> bgImg;

@@ -59,11 +59,15 @@ void GranadeUI::Cooldown(float delay) {
     SetReady(false);
     granadeProgress->SetValue(kEmptyProgress);
     showTime();
-    Animate(granadeProgress).Value(1.0f, Seconds(delay)).Ease(Ease::Linear).OnUpdate(showTime).OnComplete([this] {
-        SetReady(true);
-        timerTmp->Set("");
-        shiny->Play();
-    });
+    Animate(granadeProgress)
+        .Value(1.0f, Seconds(delay))
+        .Ease(Ease::Linear)
+        .OnUpdate(showTime)
+        .OnComplete([this] {
+            SetReady(true);
+            timerTmp->Set("");
+            shiny->Play();
+        });
 }
 
 void GranadeUI::SetReady(bool value) {

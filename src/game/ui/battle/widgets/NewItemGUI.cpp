@@ -55,7 +55,9 @@ void NewItemGUI::Activate(const ItemSO& item, float startPr, float endPr) {
 
 Sequence NewItemGUI::Reveal(float endPr) {
     const Seconds step(time);
-    const auto unfold = [&](const Ref<Text>& text) { return Animate(text->transform).ScaleY(1.0f, step / 3); };
+    const auto unfold = [&](const Ref<Text>& text) {
+        return Animate(text->transform).ScaleY(1.0f, step / 3);
+    };
     const Tween fill = Animate(maskImg).Fill(Missing(endPr), step).Ease(Ease::Linear);
     fill.OnStart([this] { Audio::Play(fillSound); }).OnUpdate([this] { ShowPercents(); });
     return Sequence(this)
