@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/models/Model.h"
+#include "game/Game.h"
+
+namespace tolvane {
+
+/// The current on a river's water.
+class River final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnStart() override;
+
+    Ref<Model> mesh;       ///< Its texture scrolls.
+    float speed = 0.0f;    ///< Repeats of the texture a second.
+    Ref<Model> mainRiver;  ///< Detail that the lowest graphics level does without.
+};
+
+}  // namespace tolvane
