@@ -9,6 +9,7 @@
 #include "game/core/player/PlayerMovement.h"
 #include "game/ui/battle/GUI.h"
 #include "game/versus/battle/PlayerAI.h"
+#include "game/world/enemies/Tank.h"
 
 namespace tolvane {
 namespace {
@@ -87,11 +88,12 @@ void Blast::HitTargets() {
 }
 
 bool Blast::HitVehicle(Target& vehicle) {
-    if (kind != Kind::dmg) {
+    const Ref<Tank> tank = vehicle.entity->Get<Tank>();
+    if (kind != Kind::dmg || !tank) {
         return false;
     }
     bool killed = false;
-    for (const Ref<Collider> part : vehicle.entity->GetAllInChildren<Collider>()) {
+    for (const Ref<Collider>& part : tank->myColliders) {
         const float distance = part ? Distance(part->WorldBounds().ClosestPoint(pos), pos) : kInfinity;
         if (distance <= granade.distance) {
             killed |= vehicle.GetDmg(Deal(granade.dmgVenicles, distance), pos);

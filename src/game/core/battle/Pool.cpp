@@ -4,6 +4,8 @@
 #include "game/core/battle/Money.h"
 #include "game/core/player/Granade.h"
 #include "game/world/enemies/Shell.h"
+#include "game/world/zones/DangerZone.h"
+#include "game/world/zones/Drop.h"
 
 namespace tolvane {
 namespace {
@@ -55,9 +57,12 @@ bool IdsAreIndexes(const List<Template<T>>& originals, int T::*id) {
 
 void Pool::Describe(Fields& fields) {
     fields.Optional("_shell", _shell);
+    fields.Required("_itCollect", _itCollect);
     fields.Required("_money", _money);
     fields.Required("_granades", _granades);
     fields.Required("particleSystems", particleSystems);
+    fields.Required("dangerZones", dangerZones);
+    fields.Check(IdsAreIndexes(dangerZones, &DangerZone::zoneID), "each warning is listed at its zoneID");
     fields.Check(IdsAreIndexes(_granades, &Granade::grandeID), "each grenade is listed at its grandeID");
     fields.Check(IdsAreIndexes(particleSystems, &Explosion::fxID), "each effect is listed at its fxID");
 }
@@ -88,6 +93,14 @@ void Pool::ReleaseMoney(Ref<Money> mo) {
     GiveBack(*_moneyCollect, mo);
 }
 
+Ref<Drop> Pool::InstantiateItem() {
+    return _itemCollect->Get();
+}
+
+void Pool::ReleaseItem(Ref<Drop> collect) {
+    GiveBack(*_itemCollect, collect);
+}
+
 Ref<Explosion> Pool::InstantiateFx(int num) {
     return _fxPools[num].Get();
 }
@@ -102,12 +115,22 @@ void Pool::ReleaseFX(Ref<Explosion> fx, int id) {
     GiveBack(_fxPools[id], fx);
 }
 
+Ref<DangerZone> Pool::InstantiateDZone(int num) {
+    return _fxDZones[num].Get();
+}
+
+void Pool::ReleaseZone(Ref<DangerZone> dz, int id) {
+    GiveBack(_fxDZones[id], dz);
+}
+
 void Pool::OnCreate() {
     instance = this;
     _grPool = PoolsOf(_granades);
     _poolShell = PoolOf(_shell);
+    _itemCollect = PoolOf(_itCollect);
     _moneyCollect = PoolOf(_money);
     _fxPools = PoolsOf(particleSystems);
+    _fxDZones = PoolsOf(dangerZones);
 }
 
 }  // namespace tolvane

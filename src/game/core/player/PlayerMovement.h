@@ -36,6 +36,8 @@ public:
     void Hasten(float factor);
     /// On the bar over his head.
     void ShowHealth();
+    /// The length of his last step.
+    float movingSpeed() const { return _movingSpeed; }
 
     Ref<Animator> anim;
     Ref<HpBar> hpBar;

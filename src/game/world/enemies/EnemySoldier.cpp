@@ -12,34 +12,19 @@
 #include "game/world/enemies/AudioContollerVenicle.h"
 #include "game/world/enemies/Death.h"
 #include "game/world/enemies/Doll_Controller.h"
+#include "game/world/enemies/GunnerPose.h"
 #include "game/world/enemies/Weapon.h"
 
 namespace tolvane {
 namespace {
 
+using namespace gunner;
+
 const RegisterComponents<EnemySoldier> registered;
-
-constexpr Animator::Key kTakeDmg = "TakeDmg";
-constexpr Animator::Key kShoot = "Shoot";
-constexpr Animator::Key kDie = "Die";
-constexpr Animator::Key kSpeed = "Speed";
-constexpr Animator::Key kReloading = "Reloading";
-constexpr Animator::Key kReloadingSpeed = "ReloadingSpeed";
-constexpr Animator::Key kAggro = "Aggro";
-constexpr Animator::Key kBlinded = "Blinded";
-
-// The values of the animator's speed.
-constexpr float kBackingOff = -1.0f;
-constexpr float kStanding = 0.0f;
-constexpr float kChasing = 1.0f;
-constexpr float kRunning = 3.0f;
-constexpr float kReloadClipTime = 2.2f * 2.0f;  ///< Seconds.
 
 // What a hard run multiplies by.
 constexpr float kHardTurnSpeed = 2.0f;
 constexpr float kHardWalkSpeed = 1.55f;
-constexpr float kHardDamage = 2.0f;
-constexpr float kHardGunTimes = 0.85f;
 
 // Chase ranges.
 constexpr float kBerserkRange = 1000.0f;
@@ -122,9 +107,7 @@ void EnemySoldier::OnStart() {
 void EnemySoldier::Harden() {
     turnSpeed *= kHardTurnSpeed;
     meshAgent->speed *= kHardWalkSpeed;
-    weapon->dmg = weapon->dmg * kHardDamage;
-    weapon->reloadTime *= kHardGunTimes;
-    weapon->delay *= kHardGunTimes;
+    weapon->Harden();
 }
 
 void EnemySoldier::Update() {

@@ -16,6 +16,10 @@ const RegisterComponents<Weapon> registered;
 
 constexpr Vec3 kHalfTurn{180.0f, 0.0f, 0.0f};
 
+// What a hard run multiplies by.
+constexpr float kHardDamage = 2.0f;
+constexpr float kHardTimes = 0.85f;
+
 // A gun without a muzzle.
 constexpr auto kHitDelay = 500ms;
 constexpr float kHitReach = 0.5f;  ///< Beyond its range.
@@ -42,6 +46,12 @@ void Weapon::Describe(Fields& fields) {
 void Weapon::OnStart() {
     bulletsInMagazine = maxBulletsMagazine;
     curArmor = armor;
+}
+
+void Weapon::Harden() {
+    dmg = dmg * kHardDamage;
+    reloadTime *= kHardTimes;
+    delay *= kHardTimes;
 }
 
 Ref<Transform> Weapon::GetFxTr() const {

@@ -27,6 +27,9 @@ public:
     /// The muzzle, which looks back along the barrel.
     Ref<Transform> GetFxTr() const;
 
+    /// Makes it hit harder and faster, for a hard run.
+    void Harden();
+
     bool HasArmor() const { return curArmor > 0.0f; }
     /// Spends armour on the whole of a hit, and shows what is left on `bar`. Answers whether it is used up.
     bool AbsorbHit(float amount, HpBar& bar);

@@ -36,6 +36,12 @@ void DangerZone::Describe(Fields& fields) {
     fields.Optional("_startFade", _startFade);
 }
 
+void DangerZone::OnCreate() {
+    if (decalProjector) {
+        designedLength = decalProjector->size.x;
+    }
+}
+
 void DangerZone::Reset() {
     if (!col) {
         Log::Error("Col == NULL");
@@ -92,7 +98,7 @@ void DangerZone::ShowImpact() const {
         scorch->dP->size = decalProjector->size;
     }
     if (strikeFx) {
-        strikeFx->transform->SetLocalScale(kOne * _mainSize.x);
+        strikeFx->transform->SetLocalScale(kOne * (_mainSize.x / designedLength));
         strikeFx->Play();
     }
 }

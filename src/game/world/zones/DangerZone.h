@@ -31,6 +31,7 @@ public:
     int zoneID = 0;
 
 private:
+    void OnCreate() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
@@ -42,7 +43,7 @@ private:
 
     Ref<DecalProjector> decalProjector;
     Ref<CapsuleCollider> col;
-    Ref<ParticleSystem> strikeFx;  ///< Runs down a strip at the impact; made for one of length 1.
+    Ref<ParticleSystem> strikeFx;  ///< Played at the impact. It grows with the warning.
     bool circle = true;
     float _startFade = 0.9f;  ///< Its opacity once it has faded in.
 
@@ -50,6 +51,7 @@ private:
     List<Ref<NPC>> _npcs;
     AbilityAsset _ability;
     Vec3 _mainSize;
+    float designedLength = 1.0f;  ///< The template's, which `strikeFx` is made for.
     Tween fade;
 };
 

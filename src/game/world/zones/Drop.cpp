@@ -43,8 +43,8 @@ void Drop::Reset() {
 void Drop::Dress() {
     meshRenderer->SetModel(item->meshLP);
     meshRenderer->material = item->materialLP;
-    const std::string name = Localization::Get(item->itemName);
-    textMesh->SetText(count > 1 ? Concat(name, "(", count, ")") : name);
+    const std::string& name = item->itemName.Text();
+    textMesh->Set(count > 1 ? Concat(name, "(", count, ")") : name);
     if (const Ref<Camera> camera = Camera::Shown()) {
         textMesh->transform->SetRotation(camera->transform->Rotation());
     }
