@@ -27,7 +27,7 @@ void CheckPracticeBases() {
                           Concat("a known item, not ", id));
         }
         for (const online::PracticeBase::Building& building : bases[i].buildings) {
-            reader.Expect(items->buildings.empty() || items->GetBildingByID(building.id), file.items.at(i),
+            reader.Expect(items->GetBildingByID(building.id), file.items.at(i),
                           Concat("a known building, not ", building.id));
         }
     }

@@ -17,6 +17,7 @@ namespace {
 const RegisterComponents<LandMine> registered;
 
 constexpr auto kLingerTime = 1s;
+constexpr Vec3 kLookingDown{90.0f, 0.0f, 0.0f};
 
 }  // namespace
 
@@ -39,6 +40,8 @@ void LandMine::OnCreate() {
 void LandMine::Arm(int dmg, bool visible) {
     exlosionDmg = dmg;
     Show(visible, false);
+    // A box's blast keeps to the world's axes however the mine was turned, so its warning does too.
+    decalProjector->transform->SetEulerAngles(kLookingDown);
 }
 
 void LandMine::Show(bool mesh, bool warning) {
