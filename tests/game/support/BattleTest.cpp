@@ -1,6 +1,7 @@
 #include "tests/game/support/BattleTest.h"
 
 #include "engine/navigation/NavAgent.h"
+#include "engine/scene/World.h"
 #include "game/core/battle/Pool.h"
 #include "game/core/player/Granade.h"
 
@@ -39,6 +40,11 @@ bool BattleTest::Explode(Vec3 position, int grenade) {
         Hub().DoExplosion([](int experience) { Fighter().AddExp(experience); }, position, *granade);
     Pool::instance->Release(granade);
     return killed;
+}
+
+int BattleTest::FlyingGrenades() {
+    const auto flies = [](Ref<Granade> granade) { return granade->rB && !granade->active; };
+    return static_cast<int>(std::ranges::count_if(World::FindAll<Granade>(), flies));
 }
 
 }  // namespace tolvane

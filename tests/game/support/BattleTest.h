@@ -31,6 +31,8 @@ protected:
     static void HoldFire() { Movement()._activated = false; }
     /// Sets off a grenade of the fighter's at once, and answers whether it killed.
     static bool Explode(Vec3 position, int grenade = 0);
+    /// How many grenades have been thrown and have not landed yet.
+    static int FlyingGrenades();
 
     static GameLogic& Hub() { return *GameLogic::init; }
     static Player& Fighter() { return *Hub().player; }
