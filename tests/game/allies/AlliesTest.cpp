@@ -13,8 +13,9 @@ protected:
     static constexpr Vec3 kZone{0, 0, 10};
 
     void StartWithCaptives(int count) {
-        StartBattle(Concat("[{ template: level/captives, position: [0, 0, 10], components: { NPCZone: { count: ",
-                           count, " } } }]"));
+        StartBattle(Concat(
+            "[{ template: level/captives, position: [0, 0, 10], components: { NPCZone: { count: ", count,
+            " } } }]"));
         zone = Find<NPCZone>("Captives");
     }
 
@@ -104,7 +105,7 @@ TEST_F(AlliesTest, TheFormationTurnsWithThePlayer) {
 }
 
 TEST_F(AlliesTest, HeThrowsEveryFourSecondsUntilTheTargetIsDead) {
-    const Ref<NPC> ally = StartWithAlly();
+    StartWithAlly();
     const Ref<Target> dummy = PlaceDummy({-2, 0, 10});
     ASSERT_EQ(CountThrows(2.9s), 0);
     EXPECT_EQ(CountThrows(10.5s), 3);

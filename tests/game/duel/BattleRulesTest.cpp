@@ -9,8 +9,9 @@ namespace {
 using testing::Not;
 
 TEST_F(DuelTest, BothBasesAreBuiltFacingEachOtherAndUnknownIdsAreSkipped) {
-    StartDuel(Base({{kCamp, 0, -15}, {kRifleman, 4, -10}, {kLandMine, 0, 0}, {kSandbags, -4, 0}}),
-              Base({{kCamp, 0, -15}, {57, 0, 0}, {kRifleman, 4, -10}, {kLandMine, 0, 0}, {kSandbags, -4, 0}}));
+    StartDuel(
+        Base({{kCamp, 0, -15}, {kRifleman, 4, -10}, {kLandMine, 0, 0}, {kSandbags, -4, 0}}),
+        Base({{kCamp, 0, -15}, {57, 0, 0}, {kRifleman, 4, -10}, {kLandMine, 0, 0}, {kSandbags, -4, 0}}));
 
     ASSERT_EQ(std::tuple(Duel().playerAlly.Count(), Duel().enemyAlly.Count(), Opponent().myDefs.Count()),
               std::tuple(1, 1, 1));
@@ -112,8 +113,9 @@ TEST_F(DuelTest, AHostileRecordIsFoughtWithoutAFault) {
     std::string json = R"({"eI":[999,-7],"pB":[)";
     for (int i = 0; i < 3000; ++i) {
         const int id = std::array{kRifleman, kSandbags, kCamp, kPlateMine, 5, -3, 75}.at(i % 7);
-        json += Concat(i ? "," : "", R"({"bID":)", id, R"(,"bPos":{"x":)", i % 5 * 9 - 18, R"(,"y":)", i % 3 * 4,
-                       R"(,"z":)", i % 4 * 12 - 7, R"(},"bRot":{"x":)", i * 45, R"(,"y":1e30,"z":)", i * 90, "}}");
+        json += Concat(i ? "," : "", R"({"bID":)", id, R"(,"bPos":{"x":)", i % 5 * 9 - 18, R"(,"y":)",
+                       i % 3 * 4, R"(,"z":)", i % 4 * 12 - 7, R"(},"bRot":{"x":)", i * 45,
+                       R"(,"y":1e30,"z":)", i * 90, "}}");
     }
     StartDuel(Base({{kRifleman, 0, 0}}), NetworkData::Parse(json + "]}"), std::string(10'000, '<'));
     Fighter().hp = Opponent().hp = kEndlessHp;

@@ -44,7 +44,8 @@ TEST_F(CatalogueTest, TheCardsTellWhatTheTemplatesDo) {
             EXPECT_EQ(unit->speed, unit->obj->Get<NavAgent>()->speed);
         } else if (const auto* mine = Data().items->GetBildingByID<MineSO>(building->id)) {
             const Ref<SphereCollider> sphere = mine->obj->Get<SphereCollider>();
-            EXPECT_EQ(mine->distance, sphere ? sphere->Radius() : mine->obj->Get<BoxCollider>()->Size().x / 2);
+            EXPECT_EQ(mine->distance,
+                      sphere ? sphere->Radius() : mine->obj->Get<BoxCollider>()->Size().x / 2);
         } else if (const Ref<Defensive> cover = building->obj->Get<Defensive>()) {
             EXPECT_EQ(building->durability, cover->maxHp);
         }

@@ -33,7 +33,8 @@ TEST_F(UnitTest, HeFiresAtATargetAboveHim) {
     NPC_pvp& unit = StartWithUnit();
     Fighter().entity->Get<NavAgent>()->SetEnabled(false);
     Fighter().transform->SetPosition(kHome + Vec3{-4, 3, 0});
-    EXPECT_TRUE(RunUntil([&] { return unit.weapon->bulletsInMagazine < unit.weapon->maxBulletsMagazine; }, 3s));
+    EXPECT_TRUE(
+        RunUntil([&] { return unit.weapon->bulletsInMagazine < unit.weapon->maxBulletsMagazine; }, 3s));
 }
 
 TEST_F(UnitTest, LuredTooFarHeRunsHome) {
