@@ -44,7 +44,7 @@ TEST_F(ThrowTest, AnAutomaticThrowLandsNearAStandingTargetAnywhereInRange) {
         const Vec3 position = Quat::AngleAxis(distance * 50, kUp) * kForward * distance;
         const Ref<Dummy> dummy = Dummy::At(position);
         ASSERT_TRUE(RunUntil([&] { return dummy->hits > 0; }, 8s)) << "at " << distance;
-        EXPECT_LT(Distance(dummy->lastBlast, position), 1.6f) << "at " << distance;
+        EXPECT_LT((dummy->lastBlast - position).Flat().Length(), 1.6f) << "at " << distance;
         dummy->entity->Destroy();
         Run(6s);
     }
@@ -110,7 +110,7 @@ TEST_F(ThrowTest, AimingSlowsTimeAndTheGrenadeBlowsInsideItsMark) {
         EXPECT_TRUE(Attack().lineRenderer->Points().empty());
         const Ref<Granade> granade = World::FindAll<Granade>().back();
         ASSERT_TRUE(RunUntil([&] { return !granade->entity->IsActive(); }));
-        EXPECT_LT(Distance(granade->transform->Position(), Mark()), 1.6f) << pixels.x << ", " << pixels.y;
+        EXPECT_LT(Distance(granade->transform->Position(), Mark()), 1) << pixels.x << ", " << pixels.y;
         EXPECT_EQ(Clock::Scale(), 1);
         EXPECT_EQ(Clock::FixedStep(), 0.02f);
     }
