@@ -68,6 +68,20 @@ TEST_F(ThrowTest, TheAutomaticThrowFollowsTheReloadAndEndsWithAStepOrDeath) {
     EXPECT_EQ(throws, 4);
 }
 
+TEST_F(ThrowTest, TheAutomaticThrowLeavesAGrenadeThatIsBeingAimed) {
+    Start({kFrag, kShock});
+    Dummy::At({0, 0, 12});
+    ASSERT_TRUE(RunUntil([&] { return throws == 1; }));
+    Run(0.7s);
+    Hub().SwitchGranade(1);
+    Drag({});
+    Run(5s);
+    EXPECT_EQ(throws, 1);
+    Attack().TrowLogic(false);
+    Run(3s);
+    EXPECT_EQ(throws, 2);
+}
+
 TEST_F(ThrowTest, TheNearestTargetInRangeIsMarkedAndFramed) {
     Start();
     HoldFire();

@@ -55,9 +55,10 @@ void PlayerAttack::PrepareScopre() {
 }
 
 void PlayerAttack::Scope(Vec2 pos) {
-    if (!aiming) {
+    if (!player->IsAlive()) {
         return;
     }
+    aiming = true;
     const Vec2 bend = pos * (Clock::Delta() * _scaleSwipe);
     const float limit = maxTrowDistance / 2.0f;
     _pow.x = std::clamp(_pow.x + bend.x, -limit, limit);
@@ -103,15 +104,22 @@ void PlayerAttack::SetBallisticValues(Vec3 position, Vec3 velocity) {
 
 Task PlayerAttack::StartAttack(CancelToken token) {
     co_await Wait(kAttackDelay, token);
-    while (!IsSelectedReady()) {
-        co_await NextFrame(token);
-    }
+    co_await AwaitTurn(token);
     while (player->IsAlive()) {
+        if (aiming) {
+            co_await AwaitTurn(token);
+        }
         if (TransformOf(myTarget) && SelectedWeapon()) {
             Aim();
             TrowLogic(true);
         }
         co_await Wait(reloadTime, token);
+    }
+}
+
+Task PlayerAttack::AwaitTurn(CancelToken token) const {
+    while (aiming || !IsSelectedReady()) {
+        co_await NextFrame(token);
     }
 }
 

@@ -61,6 +61,8 @@ private:
     Ref<Granade> SelectedModel() const;
     Ref<Granade> ModelOf(int itemID) const;
 
+    /// Keeps the automatic throw from snatching a grenade that the player is aiming, or that is not ready.
+    Task AwaitTurn(CancelToken token) const;
     Ref<ITarget> ClosestTarget() const;
     Vec3 AimPoint() const;
     void Aim();
