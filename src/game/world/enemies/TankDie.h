@@ -13,18 +13,19 @@ public:
     virtual void ActivateDie() {}
 };
 
-/// A tank's: its wreck is shown.
-class PanzerDie final : public TankDie {
+/// A tank's: its body flies apart and leaves a wreck.
+class PanzerDie : public TankDie {
 public:
     void Describe(Fields& fields) override;
     void ActivateDie() override;
 
 private:
+    Ref<Entity> body;
     Ref<Entity> fx;
 };
 
-/// A self-propelled gun's, which is open at the top and throws its crewman out.
-class GrilleDie final : public TankDie {
+/// A self-propelled gun's, which is open at the top and also throws its crewman out.
+class GrilleDie final : public PanzerDie {
 public:
     void Describe(Fields& fields) override;
     void ActivateDie() override;
@@ -32,7 +33,6 @@ public:
 private:
     Ref<Doll_Controller> enemyDoll;
     Ref<Animator> anim;
-    Ref<Entity> fx;
 };
 
 }  // namespace tolvane
