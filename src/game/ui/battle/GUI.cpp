@@ -23,6 +23,7 @@
 #include "game/ui/battle/widgets/NewItemGUI.h"
 #include "game/versus/Game_Services.h"
 #include "game/versus/battle/PvpGameLogic.h"
+#include "game/versus/match/PvpLoaderUI.h"
 
 namespace tolvane {
 namespace {
@@ -313,6 +314,13 @@ void GUI::ShowEndGameMenuFail(DamageSource source) {
 
 void GUI::Ressurect() {
     ShowControls(true);
+}
+
+Task GUI::LeavePvPBattle(bool plWin, int delayMS) {
+    co_await Wait(std::chrono::milliseconds(delayMS));
+    const Game_Services& services = *GameData::init->gameServices;
+    pvpLoaderUI.Spawn(transform)->Activate([](bool) {}, services.playerUser, services.enemyrUser, true,
+                                           plWin);
 }
 
 void GUI::LeavePvPBattle() {

@@ -105,7 +105,7 @@ private:
     Template<MissionLine> baseQuestLine;
     Template<LevelFinisheGUI> finishGUI;
     Template<LevelFailedGUI> levelFailed;
-    Template<> pvpLoaderUI;
+    Template<PvpLoaderUI> pvpLoaderUI;
     Template<InterestAreaUI> marker;
     Ref<Transform> markersTr;  ///< Keeps the markers under the controls and the windows.
     Ref<Button> pauseBtn;

@@ -1,7 +1,7 @@
 #include "game/ui/battle/HpBar.h"
 
-#include "game/core/battle/Target.h"
 #include "game/ui/battle/GUI.h"
+#include "game/world/enemies/Tank.h"
 
 namespace tolvane {
 namespace {
@@ -21,7 +21,7 @@ Vec3 ScaleFor(float share) {
     return {Clamp01(share), kThickness, 1.0f};
 }
 
-void Paint(const Transform& bar, Color color) {
+void Recolor(const Transform& bar, Color color) {
     bar.entity->GetInChildren<Image>(Hidden::Include)->color = color;
 }
 
@@ -39,15 +39,14 @@ void HpBar::Describe(Fields& fields) {
 
 void HpBar::OnStart() {
     if (ally) {
-        Paint(*hpM, kAllyHealth);
-        Paint(*hpS, kAllyTrail);
+        Recolor(*hpM, kAllyHealth);
+        Recolor(*hpS, kAllyTrail);
     }
     for (const Ref<Transform>& bar : {hpM, hpS, aM}) {
         bar->SetLocalScale(ScaleFor(1.0f));
     }
     ShowBars(false, false);
-    const Ref<Target> owner = transform->Parent() ? transform->Parent()->entity->Get<Target>() : nullptr;
-    boss = owner && owner->myType == Target::Type::venicle;
+    boss = transform->Parent() && transform->Parent()->entity->Get<Tank>();
     if (GUI::inst) {
         GUI::inst->hpBars.emplace_back(this);
     }

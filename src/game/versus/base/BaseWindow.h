@@ -131,7 +131,7 @@ private:
     Ref<Transform> rootTr;  ///< The layout's positions are relative to it.
     Ref<Transform> baseRootTr;
     Ref<Transform> destroyTr;  ///< What is dropped here is trashed.
-    float offset = 9.0f;       ///< Keeps the camera this far inside the near and far edges, less when it is low.
+    float offset = 9.0f;  ///< Keeps the camera this far inside the near and far edges, less when it is low.
     float zoomSpeed = 100.0f;  ///< Height a second.
     float moveSpeed = 0.5f;
     Asset<AudioClip> selectSound;

@@ -101,8 +101,7 @@ void Tank::WindUp(AbilityAsset ab, Vec3 target) {
             PivotTracks(Steer(target, kLiningUpHaste * rotateSpeed));
             KeepPlaying(audioVenicle->moveSound);
             break;
-        case AbilityType::none:
-            break;
+        case AbilityType::none: break;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/ui/battle/SkillBox.h"
 #include "game/world/allies/NPC.h"
 #include "game/world/allies/NPCZone.h"
+#include "game/world/zones/FirstAidZone.h"
 
 namespace tolvane {
 namespace {
@@ -53,7 +54,7 @@ int ScoreStars() {
     if (fast) {
         Log::Error("Star For Fast Run");
     }
-    const bool unhealed = true;
+    const bool unhealed = HoldsForAll<FirstAidZone>([](const FirstAidZone& zone) { return !zone.used; });
     const bool allFreed = HoldsForAll<NPCZone>([](const NPCZone& zone) { return zone.collected; });
     const bool allOpened = HoldsForAll<SkillBox>([](const SkillBox& box) { return box.collected; });
     return 1 + fast + unhealed + allFreed + allOpened;
