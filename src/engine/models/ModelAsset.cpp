@@ -72,7 +72,9 @@ private:
     void ApplyPaint(Mesh& mesh, const Setting& setting) {
         const auto repaint = setting.repaints.find(setting.paint.name);
         const Paint& paint = repaint == setting.repaints.end() ? setting.paint : repaint->second;
-        const int slot = SlotOf(setting.paint.name);
+        // A roof repainted `team` changes sides from now on, and a sleeve repainted `skin` no longer does.
+        const bool swapped = !paint.name.empty() && Paint::Named(setting.paint.name);
+        const int slot = SlotOf(swapped ? paint.name : setting.paint.name);
         const bool level = mesh.bounds.Size().y < kShortestVector;
         for (Vertex& vertex : mesh.vertices) {
             const float height = InverseLerp(mesh.bounds.min.y, mesh.bounds.max.y, vertex.position.y);

@@ -78,6 +78,18 @@ TEST_F(AlliesTest, CaptivesJoinAfterAnUnbrokenStayAndTheFifthGetsNoPlace) {
     EXPECT_EQ(Hub().myAlly.Count(), 4);
 }
 
+TEST_F(AlliesTest, CaptivesDoNotStandInEachOther) {
+    StartWithCaptives(8);
+    Run(3s);
+    for (int i = 0; i < 8; ++i) {
+        for (int j = 0; j < i; ++j) {
+            EXPECT_GT(
+                Distance(zone->myNPCs[i]->transform->Position(), zone->myNPCs[j]->transform->Position()),
+                0.8f);
+        }
+    }
+}
+
 TEST_F(AlliesTest, ACaptiveWhoWasKilledIsLeftBehind) {
     StartWithCaptives(3);
     zone->myNPCs[0]->GetDmg(1000, kZero);

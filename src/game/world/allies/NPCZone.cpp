@@ -39,6 +39,7 @@ Ref<NPC> NPCZone::PlaceCaptive() {
     captive->entity->GetInChildren<ModelCombiner>()->GenerateRandom();
     const Vec3 spot = transform->Position() + Random().InsideUnitSphere().Flat() * sphereCol->Radius();
     captive->agent->Warp(GameLogic::GetClosestNavMeshPoint(spot));
+    captive->agent->SetDestination(captive->transform->Position());  // So that two on one spot step apart.
     return captive;
 }
 
