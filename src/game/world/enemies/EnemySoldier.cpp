@@ -13,6 +13,7 @@
 #include "game/world/enemies/Death.h"
 #include "game/world/enemies/Doll_Controller.h"
 #include "game/world/enemies/GunnerPose.h"
+#include "game/world/enemies/Quarry.h"
 #include "game/world/enemies/Weapon.h"
 
 namespace tolvane {
@@ -146,7 +147,7 @@ Task EnemySoldier::CheckPlayer(CancelToken token) {
         if (!meshAgent) {
             co_return;
         }
-        const Vec3 target = PositionOf(GameLogic::init->GetClosestAlly(position, weapon->distance, 0.0f));
+        const Vec3 target = QuarryPosition(GameLogic::init->GetClosestAlly(position, weapon->distance, 0.0f));
         const float gap = Distance(position, target);
         if (gap <= weapon->distance) {
             Halt();
@@ -164,11 +165,7 @@ Task EnemySoldier::CheckPlayer(CancelToken token) {
 Task EnemySoldier::TargetCheck(CancelToken token) {
     while (hp > 0.0f) {
         if (_shootBool && !weapon->reloading) {
-            const Vec3 toTarget = (PositionOf(targetNpc) - transform->Position()).Flat();
-            if (toTarget.Normalized() != kZero) {
-                transform->SetRotation(
-                    RotateTowards(transform->Rotation(), Quat::LookRotation(toTarget), turnSpeed));
-            }
+            TurnToward(*transform, QuarryPosition(targetNpc), turnSpeed);
         }
         co_await NextFrame(token);
     }
@@ -183,8 +180,8 @@ Task EnemySoldier::Shoot(CancelToken token) {
             GameLogic::init->GetClosestAlly(transform->Position(), weapon->distance + kAllyExtraRange, 0.0f);
         co_await Wait(pause, token);
 
-        const float gap = std::clamp(Distance(transform->Position(), PositionOf(targetNpc)), kNearestTarget,
-                                     kFurthestTarget);
+        const float gap = std::clamp(Distance(transform->Position(), QuarryPosition(targetNpc)),
+                                     kNearestTarget, kFurthestTarget);
         if (gap < kTooClose && weapon->distance > kPointBlankRange) {
             co_await BackOff(token);
         }
@@ -194,7 +191,7 @@ Task EnemySoldier::Shoot(CancelToken token) {
             audioCon->PlayShot();
             weapon->Shoot(token, targetNpc, playerMovement, false);
         } else if (gap < distance) {
-            Chase(PositionOf(targetNpc));
+            Chase(QuarryPosition(targetNpc));
             CheckPlayer(checkToken.Token());
             co_return;
         }
@@ -217,7 +214,7 @@ Task EnemySoldier::BackOff(CancelToken token) {
 Task EnemySoldier::TakeAim(CancelToken token) {
     turnSpeed = kAimingTurnSpeed;
     // In the ground plane, which is all that he can turn in.
-    while (Angle(transform->Forward().Flat(), (PositionOf(targetNpc) - transform->Position()).Flat()) >
+    while (Angle(transform->Forward().Flat(), (QuarryPosition(targetNpc) - transform->Position()).Flat()) >
            kAimedWithin) {
         co_await Wait(kAimPollPeriod, token);
     }
@@ -259,7 +256,7 @@ Task EnemySoldier::ResetEnemy(bool stun, float delay) {
 
     checkToken.Renew();
     Log::Error("Reset: ", entity->name);
-    animator->SetBool(kAggro, Distance(transform->Position(), PositionOf(nullptr)) < weapon->distance);
+    animator->SetBool(kAggro, Distance(transform->Position(), QuarryPosition(nullptr)) < weapon->distance);
     animator->SetBool(kBlinded, stun);
     animator->SetBool(kReloading, false);
     Halt();
@@ -356,10 +353,6 @@ void EnemySoldier::Die(Vec3 fromPos) {
     }
     meshAgent->SetEnabled(false);
     GameLogic::init->KillEnemy(enemyInfo);
-}
-
-Vec3 EnemySoldier::PositionOf(Ref<NPC> npc) const {
-    return (npc ? npc->transform : playerMovement->transform)->Position();
 }
 
 void EnemySoldier::Chase(Vec3 target) {

@@ -60,8 +60,6 @@ private:
     void GameOver(Player::DamageSource source);
     void Die(Vec3 fromPos);
 
-    /// The ally's position, or else the player's.
-    Vec3 PositionOf(Ref<NPC> npc) const;
     void Chase(Vec3 target);
     void Halt();
     void RunToPost();

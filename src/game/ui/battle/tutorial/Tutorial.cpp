@@ -43,6 +43,9 @@ constexpr std::string_view colorEnd = "</color>";
 constexpr float kWideAspect = 0.67f;
 constexpr float kWideCanvas = 2000.0f;
 constexpr float kNarrowCanvas = 1400.0f;
+// The skill choice is the one window that the dialog has to be read over.
+constexpr int kOverWindows = 1;
+constexpr int kUnderWindows = -1;
 constexpr auto kSlideTime = 500ms;
 constexpr auto kFarewellTime = 3s;
 constexpr float kScreensToSlideOut = 1.5f;
@@ -168,6 +171,7 @@ void Tutorial::ShowDialog() {
     const Dialog& dialog = kDialogs.at(static_cast<std::size_t>(_curStage));
     dialogTmp->Set(Localize(dialog.key, colorRed, colorEnd));
     dialogWin->RebuildLayout();
+    entity->Get<Canvas>()->order = _curStage == Stage::ChooseSkill ? kOverWindows : kUnderWindows;
     slide.Kill();
     slide = Animate(dialogWin).AnchoredMove({0.0f, dialog.y}, kSlideTime);
     Audio::Play(dialogSound);
