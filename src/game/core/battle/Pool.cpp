@@ -56,7 +56,7 @@ bool IdsAreIndexes(const List<Template<T>>& originals, int T::*id) {
 }  // namespace
 
 void Pool::Describe(Fields& fields) {
-    fields.Optional("_shell", _shell);
+    fields.Required("_shell", _shell);
     fields.Required("_itCollect", _itCollect);
     fields.Required("_money", _money);
     fields.Required("_granades", _granades);
