@@ -63,14 +63,13 @@ protected:
 
     static float StoredCount(int slot) {
         const MissionData stored = StoredRecord().activeMissions.at(slot);
-        return stored.missionProgress * static_cast<float>(Data().missions->GetMissionByID(stored.missionID)->coundReq);
+        return stored.missionProgress *
+               static_cast<float>(Data().missions->GetMissionByID(stored.missionID)->coundReq);
     }
 };
 
 TEST_F(BlastTest, DamageFallsOffWithDistanceAndEndsAtTheRadius) {
-    const struct {
-        float distance, damage;
-    } cases[] = {{0.5f, 100}, {4, 25}, {5, 20}, {5.01f, 0}};
+    const struct { float distance, damage; } cases[] = {{0.5f, 100}, {4, 25}, {5, 20}, {5.01f, 0}};
     for (const auto& [distance, damage] : cases) {
         const Ref<Dummy> dummy = Dummy::At(kSpot + kRight * distance);
         Step();
@@ -167,7 +166,9 @@ TEST_F(BlastTest, AGrenadeBlowsOnceAFuseAfterItLandsAndScorchesTheGround) {
 }
 
 TEST_F(BlastTest, AGrenadeThatStrikesAWallFallsInsteadOfHanging) {
-    Build("{ name: Wall, layer: Obstacles, position: [0, 4, 31], components: { BoxCollider: { size: [6, 8, 1] } } }");
+    Build(
+        "{ name: Wall, layer: Obstacles, position: [0, 4, 31], components: { BoxCollider: { size: [6, 8, 1] "
+        "} } }");
     const Ref<Granade> granade = Drop(kPoison, kSpot + kUp * 5, kForward * 8);
     Run(3s);
     EXPECT_LT(granade->transform->Position().y, 0.5f);

@@ -2,6 +2,7 @@
 #include "game/core/battle/Defensive.h"
 #include "tests/game/battle/Dummy.h"
 #include "tests/game/support/BattleTest.h"
+#include "tests/support/Allocations.h"
 
 namespace tolvane {
 namespace {
@@ -38,7 +39,9 @@ protected:
 };
 
 TEST_F(FighterTest, HeWalksWhereTheStickPointsAndIsOutlinedBehindAWall) {
-    StartBattle("[{ name: Wall, layer: Obstacles, position: [8, 5, -2], components: { BoxCollider: { size: [8, 10, 1] } } }]");
+    StartBattle(
+        "[{ name: Wall, layer: Obstacles, position: [8, 5, -2], components: { BoxCollider: { size: [8, 10, "
+        "1] } } }]");
     const Ref<Outline> outline = Fighter().entity->Get<Outline>();
     Input::PushKey(Key::D, true);
     Run(0.3s);
@@ -51,6 +54,16 @@ TEST_F(FighterTest, HeWalksWhereTheStickPointsAndIsOutlinedBehindAWall) {
 
     EXPECT_LT(Walk(Key::S, 1s), 1.3f);
     EXPECT_FALSE(Movement().audioSource->IsPlaying());
+}
+
+TEST_F(FighterTest, WalkingAllocatesNothing) {
+    StartBattle();
+    Walk(Key::W, 5s);
+    Input::PushKey(Key::W, true);
+    Run(1s);
+    const std::size_t before = AllocationCount();
+    Run(1s);
+    EXPECT_EQ(AllocationCount(), before);
 }
 
 TEST_F(FighterTest, EquipmentAddsHealthArmourAndSpeed) {
@@ -150,7 +163,8 @@ TEST_F(FighterTest, SkillsAddUpToTheirLimitsAndOnlyLastingOnesAreListed) {
     for (const auto type : {Armor, Dmg, Distance}) {
         Learn(type, 15);
     }
-    EXPECT_THAT(Vec3(Movement().armor, Attack().dmgMultiplyer, Attack().explosionDistMultiplayer), IsNear(kOne * 2));
+    EXPECT_THAT(Vec3(Movement().armor, Attack().dmgMultiplyer, Attack().explosionDistMultiplayer),
+                IsNear(kOne * 2));
 
     Learn(Money);
     Learn(Fortifications, 2);

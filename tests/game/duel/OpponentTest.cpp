@@ -72,6 +72,23 @@ TEST_F(OpponentTest, BadlyHurtWithoutAMainBuildingHeKeepsMoving) {
     EXPECT_TRUE(RunUntil([&] { return Distance(Where(), before) > 1; }, 10s));
 }
 
+TEST_F(OpponentTest, ABlastThatKillsHimCountsButEarnsNothingAndEndsTheAimAtHim) {
+    StartQuietDuel(Base({}), Base({}));
+    MoveFighter(Where() - kForward * 10);
+    Attack().RefindTarget();
+    ASSERT_TRUE(Attack().myTarget);
+    Opponent().hp = 30;
+    EXPECT_FALSE(Explode(Where() + kRight * 4));
+    EXPECT_NEAR(Opponent().hp, 5, 0.01f);
+    EXPECT_TRUE(Explode(Where()));
+
+    EXPECT_EQ(Record().killTotal, 1);
+    EXPECT_EQ(Record().playerExp, 0);
+    EXPECT_FALSE(Attack().myTarget);
+    Attack().PrepareScopre();
+    Attack().TrowLogic(true);
+}
+
 TEST_F(OpponentTest, StunnedHeThrowsNothing) {
     StartDuel(Base({}), Base({}));
     Fighter().hp = kEndlessHp;
