@@ -4,6 +4,7 @@
 #include "game/core/battle/TargetGroup.h"
 #include "game/core/player/Granade.h"
 #include "game/core/player/ProjectileMath.h"
+#include "game/world/enemies/Tank.h"
 #include "tests/game/battle/Dummy.h"
 #include "tests/game/support/BattleTest.h"
 
@@ -90,6 +91,23 @@ TEST_F(BlastTest, DestructiblesTakeFullDamageWithinTheRadiusOnTheGround) {
     EXPECT_TRUE(above->broken);
     EXPECT_EQ(onTheEdge->hp, 150);
     EXPECT_THAT(Hub().allDestrs, testing::ElementsAre(Ref<IDestoyable>(onTheEdge)));
+}
+
+TEST_F(BlastTest, ATankIsHitOnceForEachPartInReachAndCountsAsDestroyed) {
+    const Ref<Tank> tank = Place<Tank>("level/tank", kSpot);
+    Step(2);
+    const auto parts = static_cast<float>(tank->myColliders.Count());
+    const float full = Data().items->GetItemByID<WeaponSO>(kFrag)->dataSO.baseDmgVenicles;
+    tank->hp = 1.5f * full * parts;
+    const Vec3 hatch = tank->myColliders.back()->WorldBounds().Center();
+
+    EXPECT_FALSE(Explode(hatch + kRight * 12));
+    EXPECT_FALSE(Explode(hatch, kPoison));
+    EXPECT_FALSE(Explode(hatch));
+    EXPECT_FLOAT_EQ(tank->hp, 0.5f * full * parts);
+    EXPECT_TRUE(Explode(hatch));
+    EXPECT_EQ(StoredRecord().destroyTotal, 1);
+    EXPECT_EQ(StoredRecord().killTotal, 0);
 }
 
 TEST_F(BlastTest, KillsCountOnceAndAreStored) {
