@@ -140,9 +140,8 @@ void PlayerMovement::StandUp() {
     knockedDown = false;
     GUI::inst->StopJoystic();
     speedTween.Kill();
-    speedTween = TweenValue(this, moveSpeed, FullSpeed(), kRegainSpeedTime, [this](float speed) {
-                     moveSpeed = speed;
-                 }).Ease(Ease::Linear);
+    const auto setSpeed = [this](float speed) { moveSpeed = speed; };
+    speedTween = TweenValue(this, moveSpeed, FullSpeed(), kRegainSpeedTime, setSpeed).Ease(Ease::Linear);
 }
 
 void PlayerMovement::Shoot() {
