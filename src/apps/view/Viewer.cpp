@@ -8,6 +8,7 @@
 #include "engine/scene/Essentials.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
+#include "game/core/data/GameData.h"
 
 namespace tolvane {
 
@@ -70,6 +71,9 @@ Bitmap Viewer::TemplateSheet(const std::vector<std::string>& prefixes) {
 Bitmap Viewer::Scene(const std::string& name) {
     const PixelSize size{options.width, options.height};
     Screen::SetSize({static_cast<float>(size.width), static_cast<float>(size.height)});
+    if (Scenes::Names().IndexOf(name) > GameData::kBootScene) {
+        GameData::StartWithoutBoot();
+    }
     Scenes::LoadNow(name);
     Run();
     if (!options.at.empty()) {
