@@ -15,6 +15,8 @@ public:
     static float Height() { return size.y; }
     /// Width over height.
     static float Aspect() { return size.x / size.y; }
+    /// Pixels to the inch. A window counts as being as wide as a phone.
+    static float Dpi() { return size.x / kPhoneWidthInches; }
     /// The part that no notch or system bar covers.
     static Rect SafeArea() { return safeArea; }
 
@@ -27,6 +29,8 @@ public:
     static void SetSafeArea(Rect area) { safeArea = area; }
 
 private:
+    static constexpr float kPhoneWidthInches = 2.25f;
+
     static inline Vec2 size = kDefaultSize;
     static inline Rect safeArea{{}, kDefaultSize};
 };

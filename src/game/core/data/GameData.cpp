@@ -7,7 +7,9 @@
 #include "game/core/data/Music.h"
 #include "game/ui/battle/GUI.h"
 #include "game/ui/battle/PauseGameWin.h"
+#include "game/ui/menu/BotMenuUI.h"
 #include "game/ui/menu/LoadingUI.h"
+#include "game/ui/menu/MenuGUI.h"
 #include "game/versus/Game_Services.h"
 
 namespace tolvane {
@@ -214,6 +216,9 @@ void GameData::AddItem(int itemID, float progress) {
         held->progress = progress;
     } else {
         playerData.myItems.push_back({.id = itemID, .progress = progress, .count = 1});
+    }
+    if (haveNewItems && MenuGUI::botMenuUI) {
+        MenuGUI::botMenuUI->ActivateMark(BotMenuUI::kInventoryTab);
     }
     SaveData();
 }

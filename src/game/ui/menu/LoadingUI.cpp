@@ -9,6 +9,7 @@ void LoadingUI::Describe(Fields& fields) {
     fields.Required("imageBG", imageBG);
     fields.Required("loadingRect", loadingRect);
     fields.Required("bgLoading", bgLoading);
+    fields.Required("art", art);
 }
 
 void LoadingUI::ShowBar(float width) {
@@ -18,6 +19,15 @@ void LoadingUI::ShowBar(float width) {
 
 Tween LoadingUI::GrowBar(float width, Seconds duration) {
     return Animate(loadingRect).OwnSize({width, loadingRect->OwnSize().y}, duration);
+}
+
+Tween LoadingUI::Fade(float from, float to, Seconds duration) {
+    const auto show = [this](float alpha) {
+        imageBG->SetAlpha(alpha);
+        art->alpha = alpha;
+    };
+    show(from);
+    return TweenValue(this, from, to, duration, show);
 }
 
 }  // namespace tolvane

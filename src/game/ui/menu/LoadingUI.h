@@ -13,10 +13,13 @@ public:
     float TrackWidth() const { return bgLoading->Width(); }
     void ShowBar(float width);
     Tween GrowBar(float width, Seconds duration);
+    /// Fades the background and what is painted on it.
+    Tween Fade(float from, float to, Seconds duration);
 
     Ref<Image> imageBG;
     Ref<Widget> loadingRect;  ///< The bar's fill.
     Ref<Widget> bgLoading;    ///< The bar's track.
+    Ref<CanvasGroup> art;
 };
 
 }  // namespace tolvane

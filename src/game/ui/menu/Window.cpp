@@ -1,6 +1,11 @@
 #include "game/ui/menu/Window.h"
 
+#include "engine/scene/Screen.h"
+
 namespace tolvane {
+namespace {
+constexpr Seconds kSlideTime = 0.5s;
+}
 
 void Window::Describe(Fields& fields) {
     fields.Optional("rT", rT);
@@ -22,6 +27,29 @@ void Window::OnLoad() {
 void Window::OnCreate() {
     rT->SetAnchoredPosition({});
     entity->SetActive(false);
+}
+
+void Window::Slide(Done res, bool open, float below) {
+    tw.Complete();
+    const float awayY = -below * Screen::Height();
+    rT->SetAnchoredPosition({0.0f, open ? awayY : 0.0f});
+    if (open) {
+        entity->SetActive(true);
+    }
+    tw = Animate(rT).AnchoredY(open ? 0.0f : awayY, kSlideTime).Ease(Ease::OutBack);
+    tw.OnComplete([this, res = std::move(res), open] {
+        entity->SetActive(open);
+        if (res) {
+            res();
+        }
+    });
+    PlaySound();
+}
+
+void Window::PlaySound() const {
+    if (aS) {
+        aS->Play();
+    }
 }
 
 }  // namespace tolvane

@@ -25,6 +25,14 @@ protected:
     void OnLoad() override;
     /// Centres the window and hides it. An override calls this last.
     void OnCreate() override;
+
+    /// Slides it up from below the screen or back down, then hides a closed one and calls `res`. `below` is
+    /// where the way starts or ends, in screen heights. A slide that still runs is finished first.
+    void Slide(Done res, bool open, float below);
+    void Slide(Done res, bool open) { Slide(std::move(res), open, open ? 1.0f : 0.92f); }
+    void PlaySound() const;
+
+    Tween tw;  ///< The running slide.
 };
 
 }  // namespace tolvane
