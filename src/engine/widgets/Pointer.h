@@ -37,6 +37,8 @@ public:
     virtual bool PrefersDrag(Vec2 /*direction*/) const { return true; }
     /// True begins the drag as the finger comes down, before it has moved.
     virtual bool DragsAtOnce() const { return false; }
+    /// For one that drags at once: true lets a finger that lifts without moving tap a collider behind it.
+    virtual bool IsSeeThrough() const { return false; }
 
 protected:
     ~DragHandler() = default;

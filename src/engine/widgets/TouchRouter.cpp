@@ -88,12 +88,19 @@ void TouchRouter::Press(Finger& finger) {
         FindHandler<DragHandler>(finger.touched, [](DragHandler& handler) { return handler.DragsAtOnce(); });
     if (eager && !(finger.tapTarget && finger.tapTarget->transform->IsUnder(eager->transform))) {
         BeginDrag(finger, eager);
+        if (FindHandler<DragHandler>(eager, [](DragHandler& handler) { return handler.IsSeeThrough(); })) {
+            finger.tapBehind = FindHandler<TapHandler>(ColliderEntityAt(finger.pointer.position));
+        }
     }
 }
 
 void TouchRouter::Move(Finger& finger) {
     const Vec2 way = finger.pointer.position - finger.pointer.pressPosition;
-    if (!finger.setOut && way.Length() > kTapSlack * Screen::Width()) {
+    const bool moved = way.Length() > kTapSlack * Screen::Width();
+    if (moved) {
+        finger.tapBehind = nullptr;
+    }
+    if (moved && !finger.setOut) {
         finger.setOut = true;
         const Ref<Entity> keen = FindHandler<DragHandler>(
             finger.touched, [way](DragHandler& handler) { return handler.PrefersDrag(way); });
@@ -121,6 +128,7 @@ void TouchRouter::Lift(const Finger& finger) {
     if (finger.onCollider || FindHandler<TapHandler>(under) == finger.tapTarget) {
         Notify(finger.tapTarget, &TapHandler::OnTap, finger.pointer);
     }
+    Notify(finger.tapBehind, &TapHandler::OnTap, finger.pointer);
     Notify(finger.dragTarget, &DragHandler::OnDragEnd, finger.pointer);
 }
 

@@ -21,6 +21,7 @@ private:
         Ref<Entity> touched;
         Ref<Entity> tapTarget;  ///< None once the touch can no longer be a tap.
         Ref<Entity> dragTarget;
+        Ref<Entity> tapBehind;  ///< Behind a see-through drag target, until the finger moves.
         bool onCollider = false;
         bool setOut = false;  ///< It has moved far enough to be a drag.
     };

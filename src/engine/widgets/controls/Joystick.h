@@ -24,6 +24,7 @@ public:
 private:
     void Update() override;
     bool DragsAtOnce() const override { return true; }
+    bool IsSeeThrough() const override { return true; }
     void OnDragBegin(const Pointer& pointer) override;
     void OnDrag(const Pointer& pointer) override;
     void OnDragEnd(const Pointer& pointer) override;
