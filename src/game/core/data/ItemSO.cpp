@@ -21,7 +21,7 @@ void ItemSO::Describe(Fields& fields) {
     fields.Required("icon", icon);
     fields.Required("itemName", itemName);
     fields.Required("slotType", slotType);
-    fields.Required("meshHP", meshHP);
+    fields.Optional("meshHP", meshHP);
     fields.Required("meshLP", meshLP);
     fields.Optional("materialHP", materialHP);
     fields.Optional("materialLP", materialLP);

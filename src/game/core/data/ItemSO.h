@@ -30,7 +30,7 @@ struct ItemSO {
     Picture icon;
     TextKey itemName;
     SlotType slotType = SlotType::head;
-    Asset<ModelAsset> meshHP;  ///< For the preview.
+    Asset<ModelAsset> meshHP;  ///< For the preview; an item without one shows its icon there.
     Asset<ModelAsset> meshLP;  ///< For the item lying in the world.
     ItemMaterial materialHP;
     ItemMaterial materialLP;
