@@ -1,0 +1,75 @@
+#include "game/ui/menu/settings/SettingsWin.h"
+#include "game/ui/menu/settings/TextWindow.h"
+#include "tests/game/gear/WindowTest.h"
+
+namespace tolvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class SettingsWinTest : public WindowTest {
+protected:
+    SettingsWinTest() {
+        EnterMenu();
+        OpenTab("SettingsTab");
+    }
+
+    static SettingsData Stored() {
+        return FromJson<SettingsData>(Platform::Prefs().GetString("settingsData")).value_or(SettingsData{});
+    }
+
+    static TextWindow& Popup() { return *Find<TextWindow>("DocumentPopup"); }
+    static std::string Document() { return Find<Text>("Document")->Reading(); }
+};
+
+TEST_F(SettingsWinTest, GraphicsAreSavedAtOnceAndTheRestOnClosing) {
+    EXPECT_TRUE(Shows(Concat("Version:", Platform::Version())));
+    Find<Slider>("GraphicsBar")->SetValue(1);
+    EXPECT_EQ(Stored().graphic, 2);
+    Find<Slider>("VolumeBar")->SetValue(0.2f);
+    Find<Slider>("MusicSwitch")->SetValue(0);
+    EXPECT_EQ(Stored().music, 1);
+
+    OpenTab("MapTab");
+    EXPECT_EQ(Stored().music, 0);
+    EXPECT_FLOAT_EQ(Stored().volume, 0.2f);
+}
+
+TEST_F(SettingsWinTest, LeavingTheGameFromTheWindowSavesToo) {
+    Find<Slider>("VibrationSwitch")->SetValue(0);
+    runtime.SetAppPaused(true);
+    EXPECT_EQ(Stored().vibro, 0);
+}
+
+TEST_F(SettingsWinTest, TheLinksOpenInTheBrowser) {
+    List<std::string> opened;
+    platform.e_openLink.Subscribe(&Data(), [&](const std::string& link) { opened.push_back(link); });
+    Tap("RateButton");
+    Tap("SupportButton");
+    EXPECT_THAT(opened, ElementsAre(testing::EndsWith("/store"), testing::EndsWith("/support")));
+}
+
+TEST_F(SettingsWinTest, ADocumentShowsAfterThePopIn) {
+    Tap("TermsButton");
+    EXPECT_EQ(Document(), Localize("loading"));
+    Run(1.5s);
+    EXPECT_THAT(Document(), StartsWith("Terms of use"));
+    Tap(CenterOf(*Popup().transform->Find("Close")->entity->Get<Widget>()));
+    EXPECT_FALSE(Popup().entity->IsActive());
+}
+
+TEST_F(SettingsWinTest, AFetchThatWasCancelledOrFailedNeverShows) {
+    Popup().Activate("PP.txt");
+    Popup().Hide();
+    Popup().Activate("Missing.txt");
+    Run(2s);
+    EXPECT_EQ(Document(), Localize("loading"));
+
+    Popup().Activate("PP.txt");
+    Run(2s);
+    EXPECT_THAT(Document(), StartsWith("Privacy policy"));
+}
+
+}  // namespace
+}  // namespace tolvane
