@@ -34,7 +34,9 @@ protected:
 
     static int Equipped(int slot) { return Record().equiedItems.at(slot).id; }
     static const ItemSO* PopupItem() { return Find<SelectionMenuUI>("Selection")->myItem(); }
-    static Ref<Text> AmountOf(std::string_view name) { return Find<Transform>(name)->Find("Amount")->entity->Get<Text>(); }
+    static Ref<Text> AmountOf(std::string_view name) {
+        return Find<Transform>(name)->Find("Amount")->entity->Get<Text>();
+    }
 };
 
 TEST_F(InventoryTest, CellsShowTheirProgressOrTheirCount) {
@@ -124,9 +126,11 @@ TEST_F(InventoryTest, OnlyWhatIsWornCountsAndTheBattleGetsItWithoutTheWindowBein
 
     Run(0.5s);
     const WeaponDataSO& frag = items.GetItemByID<WeaponSO>(kFrag)->dataSO;
-    const float power = (frag.baseDmgSoldiers + frag.baseDmgVenicles + 25 * frag.baseDistance) / frag.reloadTime;
+    const float power =
+        (frag.baseDmgSoldiers + frag.baseDmgVenicles + 25 * frag.baseDistance) / frag.reloadTime;
     const int defence = items.playerHP + 25 * items.playerArmor + 10 * items.playerSpeed;
-    EXPECT_EQ(AmountOf("Power")->Get(), Concat("<size=130%><sprite=0> </size><voffset=0.1em>", FloorToInt(power)));
+    EXPECT_EQ(AmountOf("Power")->Get(),
+              Concat("<size=130%><sprite=0> </size><voffset=0.1em>", FloorToInt(power)));
     EXPECT_EQ(AmountOf("Defence")->Get(), Concat("<sprite=4> <voffset=0.1em>", defence));
 
     PressEquip("GrenadeSlot0");

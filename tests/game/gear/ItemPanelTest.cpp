@@ -40,7 +40,8 @@ TEST_F(ItemPanelTest, StatsListWhatEachKindOfItemDoes) {
     EXPECT_EQ(ItemStats(piece, 10), "<sprite=3>Health: 50<br>");
     piece.dmg = 3;
     piece.speed = 1;
-    EXPECT_EQ(ItemStats(piece, 10), "<sprite=0>Damage: 3%<br><sprite=3>Health: 50<br><sprite=5>Speed: 1%<br>");
+    EXPECT_EQ(ItemStats(piece, 10),
+              "<sprite=0>Damage: 3%<br><sprite=3>Health: 50<br><sprite=5>Speed: 1%<br>");
     EXPECT_EQ(ItemStats(*Data().items->GetItemByID(ItemSO::kGoldID), 10), "Item: other ID: 102");
 }
 

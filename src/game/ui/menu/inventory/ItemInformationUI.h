@@ -29,7 +29,7 @@ private:
     Ref<Text> infoTmp;
     Ref<Text> buyBtnTmp;
     Ref<CameraImage> rawImage;
-    Ref<Image> image;  ///< For an item without a model.
+    Ref<Image> image;        ///< For an item without a model.
     Ref<Transform> picture;  ///< Holds those two.
     Ref<Image> bgImg;
     Ref<Widget> winTr;

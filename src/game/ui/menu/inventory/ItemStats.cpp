@@ -24,8 +24,7 @@ constexpr Stat kArmorBreak{11, "armBrk"};
 
 std::string Harm(const WeaponDataSO& grenade) {
     switch (grenade.myType) {
-        case WeaponDataSO::GrandeType::shock:
-            return Localize("stun") + "<br>";
+        case WeaponDataSO::GrandeType::shock: return Localize("stun") + "<br>";
         case WeaponDataSO::GrandeType::poison:
             return kDamage.Line(grenade.baseDmgSoldiers, " every 0.5s<br>");
         default:

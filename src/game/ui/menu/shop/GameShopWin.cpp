@@ -92,7 +92,8 @@ void GameShopWin::LoadPacks(bool load, const List<MoneySlotData>& packs, Ref<Sho
     }
     copies.clear();
     for (int i = 0; load && i < packs.Count(); ++i) {
-        const Ref<ShopItem> own = i == 0 ? tile : copies.emplace_back(SpawnCopy(tile, tile->transform->Parent()));
+        const Ref<ShopItem> own =
+            i == 0 ? tile : copies.emplace_back(SpawnCopy(tile, tile->transform->Parent()));
         own->LoadItemData(packs[i]);
     }
 }
