@@ -39,14 +39,14 @@ std::string DeviceKey() {
     return key;
 }
 
-online::ClientSettings SettingsFor(std::string address) {
+online::ClientSettings SettingsFor(std::string address, const std::filesystem::path& folder) {
     const Application application = Application::Load();
     const Runtime::Options& options = Runtime::Current().options;
     return {.address = address.empty() ? application.address : std::move(address),
             .applicationId = application.id,
             .applicationKey = application.key,
             .deviceKey = DeviceKey(),
-            .databaseFile = Platform::Profile().empty() ? ":memory:" : Platform::Profile() / "service.db",
+            .databaseFile = folder / "service.db",
             .practiceBases = options.content / "practice/bases.yaml",
             .documentsFolder = options.content / "documents",
             .lockstep = options.lockstep ? std::optional(online::Lockstep{options.seed}) : std::nullopt,
@@ -57,7 +57,9 @@ const ContentCheck check([] { Application::Load(); });
 
 }  // namespace
 
-OnlineLink::OnlineLink(std::string address) : client(SettingsFor(std::move(address))) {
+OnlineLink::OnlineLink(std::string address)
+    : client(SettingsFor(std::move(address),
+                         Platform::Profile().empty() ? scratch.emplace().Path() : Platform::Profile())) {
     client.SetUserType<TolvaneUser>();
     Runtime::On(Phase::Input).Subscribe(this, [this] { client.Pump(Clock::RealDelta()); });
 }

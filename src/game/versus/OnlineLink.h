@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/Files.h"
 #include "game/Game.h"
 #include "online/client/OnlineClient.h"
 
@@ -15,6 +16,8 @@ public:
     static online::OnlineClient& Client() { return Runtime::Use<OnlineLink>().client; }
 
 private:
+    /// Holds the database while there is no profile.
+    std::optional<TemporaryFolder> scratch;
     online::OnlineClient client;
 };
 

@@ -11,8 +11,8 @@ struct TestDevice {
     Platform platform;
 };
 
-/// A new player's game, past its boot and in no scene. The online service runs in memory once it is asked
-/// for.
+/// A new player's game, past its boot and in no scene. The online service starts, on a database of its own,
+/// once it is asked for.
 class GameTest : protected TestDevice, public SceneTest {
 protected:
     GameTest();
