@@ -97,15 +97,16 @@ TEST_F(TankTest, ATargetOutOfRangeCostsAWholeReload) {
     EXPECT_TRUE(RunUntilWarned(0.5s));
 }
 
-TEST_F(TankTest, AChargePullsUpAtTheEdgeOfTheField) {
+TEST_F(TankTest, AChargePullsUpAtTheEdgeOfTheFieldAndPinsNobodyThere) {
     StartWithTank(-8, "vehicles/ram");
     MoveFighter({0, 0, -19});
     tank->transform->SetPosition({0, 0, -14});
-    tank->touchDmg = 0;
     tank->BattleMode(true);
     ASSERT_TRUE(RunUntilWarned());
     Run(2.5s);
     EXPECT_GT(Where().z, -21);
+    EXPECT_GT(Harm(), 0);
+    EXPECT_LT(Harm(), 100);  // Pinned, he would be hurt on every physics step.
 }
 
 TEST_F(TankTest, ItRunsOverSoldiersAndThrowsThemClear) {

@@ -137,6 +137,9 @@ void Boss_Shield::GameOver(DamageSource /*source*/) {
 
 Task Boss_Shield::ResetPosition(bool refind) {
     co_await Wait(kGiveUpTime);
+    if (hp <= 0.0f) {
+        co_return;
+    }
     meshAgent->speed = kRunSpeed;
     meshAgent->angularSpeed = kRunningAngularSpeed;
     meshAgent->SetDestination(GameLogic::GetClosestNavMeshPoint(initPos));
@@ -144,6 +147,9 @@ Task Boss_Shield::ResetPosition(bool refind) {
     co_await Wait(kShortestRunHome);
     while (meshAgent->RemainingDistance() > kAtPost) {
         co_await Wait(kRunHomePollPeriod);
+    }
+    if (hp <= 0.0f) {
+        co_return;
     }
     Halt();
     animator->SetBool(kAggro, false);

@@ -14,6 +14,8 @@ const RegisterComponents<TankCollider> registered;
 
 constexpr float kPlayerThrow = 2.0f;
 constexpr float kAllyThrow = 3.0f;
+constexpr std::array kSidesteps{0.0f, 2.0f, -2.0f, 4.0f, -4.0f, 6.0f, -6.0f};
+constexpr float kClearOfHull = 1.5f;
 constexpr int kPlayerDownMs = 2000;
 constexpr auto kAllyDownTime = 500ms;
 
@@ -71,12 +73,21 @@ void TankCollider::RunOver(NPC& npc) {
 Vec3 TankCollider::ThrowClear(Transform& victim, float distance) const {
     const Vec3 position = victim.Position();
     const Vec3 contact = col->ClosestPoint(position);
-    const Vec3 landing = position + (position - contact).Flat().Normalized() * distance;
-    // Never into a river or a wall, which he could not walk out of.
-    victim.SetPosition(NavMesh::Sample(landing, distance).value_or(landing));
+    victim.SetPosition(FindLanding(position, (position - contact).Flat().Normalized(), distance));
     const Vec3 level = contact.WithY(victim.Position().y);
     victim.LookAt(level);
     return level;
+}
+
+Vec3 TankCollider::FindLanding(Vec3 from, Vec3 away, float distance) const {
+    // With a river or a wall at his back he lands to one side. Pinned there, he would be crushed at once.
+    for (const float aside : kSidesteps) {
+        const auto spot = NavMesh::Sample(from + away * distance + Cross(kUp, away) * aside, distance);
+        if (spot && (*spot - col->ClosestPoint(*spot)).Flat().Length() >= kClearOfHull) {
+            return *spot;
+        }
+    }
+    return from;
 }
 
 Task TankCollider::StandUp(Ref<NPC> npc) {

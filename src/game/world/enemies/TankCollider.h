@@ -23,6 +23,7 @@ private:
     void RunOver(NPC& npc);
     /// Pushes him away from the hull and turns him to it. Answers where they touched, at his height.
     Vec3 ThrowClear(Transform& victim, float distance) const;
+    Vec3 FindLanding(Vec3 from, Vec3 away, float distance) const;
     Task StandUp(Ref<NPC> npc);
 
     Ref<Collider> col;  ///< The hull.
