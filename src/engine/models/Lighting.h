@@ -25,17 +25,26 @@ struct Light {
 /// Gives the scene its light. The one enabled last holds.
 class Lighting final : public Component {
 public:
-    void Describe(Fields& fields) override { fields.Required("light", light); }
+    void Describe(Fields& fields) override;
 
-    static const Light& Current();
+    static Light Current();
 
 private:
+    /// The colours that the light has turned to by the time the camera is at `z`.
+    struct Stop {
+        void Describe(Fields& fields);
+
+        float z = 0.0f;
+        Asset<Light> light;
+    };
+
     void OnEnable() override { running.push_back(this); }
     void OnDisable() override { std::erase(running, this); }
 
     static inline std::vector<const Lighting*> running;
 
     Asset<Light> light;
+    List<Stop> northward;  ///< In order of z. The sun keeps its place, and so do the shadows.
 };
 
 }  // namespace tolvane::engine

@@ -30,7 +30,7 @@ WorldPainter::WorldPainter(const Quality& quality)
 void WorldPainter::Draw(const Camera& camera, const RenderTarget* target, PixelSize size) {
     View view = camera.GetView();
     view.pixels = {static_cast<float>(size.width), static_cast<float>(size.height)};
-    const Light& light = Lighting::Current();
+    const Light light = Lighting::Current();
 
     list.Begin(view, light.Sunlight(), !quality.movingShadows);
     Drawable::DrawAll(camera.Layers(), list);
