@@ -53,7 +53,7 @@ void MapUI::Load(const Map& mapData, Vec2 pos) {
     Open(kLevelCardWidth);
     PlaceOver(pos);
     icon->SetPicture(mapData.iconSprite);
-    nameTmp->Set(Concat(Localize("operation"), ": ", mapData.nameKey.Text()));
+    nameTmp->Set(Concat("<size=68%>", Localize("operation"), ":</size><br>", mapData.nameKey.Text()));
 
     const int level = mapData.levelID;
     const int reached = GameData::init->playerData.currentLevel;

@@ -40,6 +40,7 @@ void TutorialStart::OnCreate() {
     cam = World::Find<CameraRig>()->Output();
     cn = World::Find<MenuGUI>()->entity->Get<Canvas>();
     cn->takesTouches = false;
+    entity->Get<Canvas>()->SetReferenceWidth(cn->ReferenceWidth());
     ActivateMask(World::Find<GeneratePath>()->points.front()->transform);
 }
 
@@ -64,7 +65,7 @@ Task TutorialStart::ActivateBtn(Ref<Widget> rt, Vec2 size) {
     co_await Wait(kCardOpenTime);
 
     const Vec3 target = rt->transform->Position();
-    rTMsk->entity->Get<Image>()->cornerScale = kButtonCornerScale;
+    rTMsk->entity->GetInChildren<Image>()->cornerScale = kButtonCornerScale;
     Animate(rTMsk->transform).Move(target, kMoveTime);
     Animate(rTMsk).OwnSize(size, kMoveTime);
     pointing.Kill();

@@ -31,12 +31,13 @@ void MissionsWin::Describe(Fields& fields) {
 }
 
 void MissionsWin::Activate(Done res, bool value) {
+    Slide(std::move(res), value);
     if (value) {
         GameData::init->missions->haveFinishedMissions = false;
+        rT->RebuildLayout();  // The cards size their bars by it.
         LoadCards();
         UpdateDailyMission();
     }
-    Slide(std::move(res), value);
 }
 
 void MissionsWin::LoadCards() {
