@@ -177,10 +177,12 @@ TEST_F(DisplayTest, FinishedMissionsAreAnnouncedOneUnderTheOtherAndGo) {
 
 TEST_F(DisplayTest, TheItemPopUpIsSkippedByOneTapAndClosedByTheNext) {
     StartBattle();
-    Gui().NewItemMenu(*Data().items->GetItemByID(1), 0.35f, 0.7f);
+    const ItemSO& item = *Data().items->GetItemByID(1);
+    Gui().NewItemMenu(item, 0.35f, 0.7f);
     EXPECT_EQ(Part<Text>("Percents")->Get(), "35%");
     TapAside();
-    EXPECT_THAT(Texts(), testing::IsSupersetOf({"70%", "Unlocking Heavy Pineapple"}));
+    EXPECT_TRUE(Shows("70%"));
+    EXPECT_TRUE(Shows("Unlocking " + item.itemName.Text()));
     EXPECT_TRUE(GUI::activeWindow);
     TapAside();
     EXPECT_FALSE(Part("NewItem")->IsActive() || GUI::activeWindow);
