@@ -61,12 +61,9 @@ void InventoryWin::Describe(Fields& fields) {
 
 void InventoryWin::OnCreate() {
     scrollRect->e_scrolled.Subscribe(this, [this](float) { FollowScroll(); });
-    profileBtn->e_click.Subscribe(this, [this] {
-        HideSelection();
-        if (playerProfile) {
-            playerProfile->Activate({}, true);
-        }
-    });
+    if (playerProfile) {
+        profileBtn->e_click.Subscribe(this, &InventoryWin::VisitProfile);
+    }
     UpdateStats();
     Window::OnCreate();
 }
@@ -100,6 +97,13 @@ void InventoryWin::Activate(Done res, bool value) {
 void InventoryWin::ShowName() {
     const Game_Services& services = *GameData::init->gameServices;
     nickTmp->SetPlain(services.connected && services.playerUser ? services.playerUser->DisplayName() : "");
+}
+
+Task InventoryWin::VisitProfile() {
+    HideSelection();
+    playerProfile->Activate({}, true);
+    co_await WaitUntil([this] { return !playerProfile->entity->IsActive(); });
+    ShowName();
 }
 
 void InventoryWin::UpdateStats() {

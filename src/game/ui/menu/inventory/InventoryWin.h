@@ -49,6 +49,8 @@ private:
     void OnDisable() override;
 
     void ShowName();
+    /// Opens the profile, from which the player may come back with another name.
+    Task VisitProfile();
     void CountTotals(int power, int defence);
     void ShowTotals(std::string_view powerArrow, std::string_view defenceArrow);
     void AddCell(const ItemData& record);
