@@ -1,3 +1,4 @@
+#include "game/core/player/Player.h"
 #include "game/ui/menu/inventory/InventoryWin.h"
 #include "game/ui/menu/inventory/ItemSlot.h"
 #include "game/ui/menu/inventory/SelectionMenuUI.h"
@@ -135,6 +136,10 @@ TEST_F(InventoryTest, OnlyWhatIsWornCountsAndTheBattleGetsItWithoutTheWindowBein
 
     PressEquip("GrenadeSlot0");
     EXPECT_THAT(AmountOf("Power")->Get(), StartsWith("<sprite=9> "));
+
+    Scenes::LoadNow("Level1");
+    Step();
+    EXPECT_EQ(World::Find<Player>()->maxHp, Data().settings->maxHp + boots.hp + helmet.hp);
 }
 
 TEST_F(InventoryTest, TheLastRowOfAFullGridCanBeEquipped) {

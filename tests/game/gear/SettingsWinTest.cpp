@@ -1,6 +1,7 @@
 #include "game/ui/menu/settings/SettingsWin.h"
 #include "game/ui/menu/settings/TextWindow.h"
 #include "tests/game/gear/WindowTest.h"
+#include "tests/support/OneAnswerServer.h"
 
 namespace tolvane {
 namespace {
@@ -57,6 +58,15 @@ TEST_F(SettingsWinTest, ADocumentShowsAfterThePopIn) {
     EXPECT_THAT(Document(), StartsWith("Terms of use"));
     Tap(CenterOf(*Popup().transform->Find("Close")->entity->Get<Widget>()));
     EXPECT_FALSE(Popup().entity->IsActive());
+}
+
+TEST_F(SettingsWinTest, TagsInADocumentFromTheWebAreShownAsTheyStand) {
+    const std::string text = "<size=900%>Terms<sprite=8>";
+    const OneAnswerServer server(Response("200 OK", text));
+    Popup().Activate(server.address);
+    platform.Update();
+    Run(2s);
+    EXPECT_EQ(Document(), text);
 }
 
 TEST_F(SettingsWinTest, AFetchThatWasCancelledOrFailedNeverShows) {

@@ -24,6 +24,11 @@ public:
     void LoadMoneyItems(bool load) { LoadPacks(load, myMoneyDatas, moneyShopItem, moneyItems); }
     void LoadGoldItems(bool load) { LoadPacks(load, myGoldDatas, goldShopItem, goldItems); }
 
+    // The gear's tiles are laid out in the window's template, and never come or go.
+    void LoadItems(bool /*load*/) {}
+    void RemoveItem(int /*i*/) {}
+    void UpdateItem(int /*i*/) {}
+
     // Each refreshes the tiles after a change of a balance.
     void AddMoney(int add, Ref<Transform> from);
     void SpendMoney(int count);
