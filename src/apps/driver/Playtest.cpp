@@ -2,7 +2,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Interface.h"
+#include "engine/widgets/Widgets.h"
 #include "game/core/data/GameData.h"
 
 namespace tolvane {
@@ -131,10 +133,18 @@ void Playtest::Tap(Vec2 position, int finger) {
 }
 
 void Playtest::TapLabel(std::string_view label) {
+    TapWhenStill(Concat("the label \"", label, "\""), [label] { return FindLabel(label); });
+}
+
+void Playtest::TapWidget(std::string_view name) {
+    TapWhenStill(Concat("the widget ", name), [name] { return FindWidget(name); });
+}
+
+void Playtest::TapWhenStill(std::string_view what, const std::function<std::optional<Vec2>()>& find) {
     std::optional<Vec2> resting;
     double since = 0.0;
-    WaitUntil(Concat("the label \"", label, "\""), [&] {
-        const std::optional<Vec2> position = FindLabel(label);
+    WaitUntil(what, [&] {
+        const std::optional<Vec2> position = find();
         if (!position || !resting || (*position - *resting).Length() > kStillPixels) {
             resting = position;
             since = Clock::RealNow();
@@ -193,6 +203,15 @@ std::optional<Vec2> Playtest::FindLabel(std::string_view label) {
         position = seen.text == label ? seen.position : position;
     }
     return position;
+}
+
+std::optional<Vec2> Playtest::FindWidget(std::string_view name) {
+    for (const Ref<Widget>& widget : World::FindAll<Widget>()) {
+        if (widget->entity->name == name) {
+            return widget->OnScreen(widget->Area()).Center();
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace tolvane

@@ -59,6 +59,9 @@ public:
     void Tap(Vec2 position, int finger = 0);
     /// Waits for the label to be shown and to stand still.
     void TapLabel(std::string_view label);
+    /// The same for a widget, by its entity's name, and for whatever `find` finds.
+    void TapWidget(std::string_view name);
+    void TapWhenStill(std::string_view what, const std::function<std::optional<Vec2>()>& find);
     void Drag(Vec2 from, Vec2 to, Seconds duration, int finger = 0);
     void HoldKey(engine::Key key, Seconds duration = {});
     void Type(std::string_view text);
@@ -68,6 +71,8 @@ public:
     static engine::List<SeenText> Texts();
     /// Of equal texts, the one on top.
     static std::optional<Vec2> FindLabel(std::string_view label);
+    /// The middle of the first widget of this name that is not hidden.
+    static std::optional<Vec2> FindWidget(std::string_view name);
 
     void Shot(const std::filesystem::path& file) { photographer.Shoot(file); }
     /// With --shots, saves the next of its numbered pictures.
