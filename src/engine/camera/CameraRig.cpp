@@ -40,6 +40,9 @@ void CameraRig::SwitchTo(Ref<RigCamera> next) {
     blendPosition = transform->Position();
     blendRotation = transform->Rotation();
     shown = next;
+    if (const Ref<Camera> output = Output()) {
+        output->slant = next->slant;
+    }
 }
 
 }  // namespace tolvane::engine

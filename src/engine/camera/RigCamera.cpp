@@ -39,6 +39,7 @@ Ref<RigCamera> RigCamera::Live() {
 void RigCamera::Describe(Fields& fields) {
     fields.Optional("follow", follow);
     fields.Optional("composer", composer);
+    fields.Optional("slant", slant);
 }
 
 void RigCamera::OnEnable() {

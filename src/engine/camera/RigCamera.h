@@ -35,6 +35,7 @@ public:
     Ref<Transform> follow;  ///< If its entity has a FramingGroup, the middle of that is followed.
     std::optional<Composer> composer;
     Noise noise;
+    float slant = 0.0f;  ///< See View.
 
 private:
     void OnEnable() override;

@@ -37,7 +37,8 @@ View Camera::GetView() const {
             fieldOfView,
             orthographicSize,
             nearClip,
-            farClip};
+            farClip,
+            slant};
 }
 
 LayerMask Camera::Layers() const {

@@ -28,6 +28,7 @@ public:
     float orthographicSize = 0.0f;  ///< Half the height seen, when there is to be no perspective.
     float nearClip = 1.0f;
     float farClip = 250.0f;
+    float slant = 0.0f;  ///< See View.
     int priority = 0;
     std::optional<LayerMask> layers;
     /// With this it draws into a picture of so many pixels, on a clear ground and without scenery.

@@ -44,7 +44,7 @@ std::array<float, 16> View::Matrix() const {
         columns[12 + row] = shift - Dot(axis, position);
     };
     setRow(0, Right() / half.x, 0.0f);
-    setRow(1, Up() / half.y, 0.0f);
+    setRow(1, (Up() + kUp * slant) / half.y, position.y * slant / half.y);
     setRow(2, Forward() * depthScale, depthShift);
     setRow(3, flat ? kZero : Forward(), flat ? 1.0f : 0.0f);
     return columns;

@@ -15,6 +15,9 @@ struct View {
     float orthographicSize = 0.0f;  ///< Half the height seen, when there is to be no perspective.
     float nearClip = 1.0f;
     float farClip = 250.0f;
+    /// In the picture only, things move up the screen by this much of their height above y = 0, so that a
+    /// camera that looks straight down shows their sides too. The ground stays where it is.
+    float slant = 0.0f;
 
     Vec3 Right() const { return rotation * kRight; }
     Vec3 Up() const { return rotation * kUp; }

@@ -16,6 +16,7 @@ public:
     using History = tolvane::History;
     using Fight = tolvane::Fight;
     using Result = std::function<void(bool success)>;
+    using NewRatings = std::function<void(int playerRating, int enemyRating)>;
 
     void Describe(Fields& fields) override;
 
@@ -42,6 +43,15 @@ public:
     void UpdateAvatarNick(const Object* owner, Result res, int id, std::string nick);
     void UpdatePlayerData(const Object* owner, Result res, NetworkData data);
 
+    /// Asks once for a player within `offset` of the local one's rating, and opens the versus screen on a hit.
+    /// It needs a record that is logged in, and is dropped if `owner` is gone when the answer comes.
+    void SearchEnemy(const Object* owner, Result res, int offset);
+    /// Opens the versus screen against this player, if there is one.
+    void Revenge(std::int64_t enemyID);
+    /// Writes the result into both players' ratings and histories, and answers with one of the two callbacks.
+    /// The writing goes on if `owner` is gone.
+    void MatchEnd(const Object* owner, NewRatings res, std::function<void()> errorAction, bool playerWin);
+
     bool connected = false;
     bool dirtyRank = true;  ///< The rating has still to be posted.
     std::string lbName = "_rankCur";
@@ -60,6 +70,8 @@ private:
     void LogIn(const std::string& login, const std::string& password, std::string_view failure);
     void Register(const std::string& login);
     std::string StoredPassword() const;
+    bool FoughtRecently(const TolvaneUser& enemy) const;
+    void BeginMatch(std::shared_ptr<TolvaneUser> enemy);
 
     std::string autoPassword;
 };

@@ -103,7 +103,6 @@ private:
     bool TakesTouches() const;
     void BeginTouch(const Touch& touch);
     bool IsDragging(const Touch& touch) const;
-    void Tap(Vec2 finger);
     void HandleSelection(const List<Touch>& touches);
     void Carry(Vec2 finger);
     void Drop();

@@ -37,7 +37,7 @@ private:
     void BeginPlacement(Vec2 finger);
     void Carry(Vec2 finger);
     void FinishPlacement();
-    Task StandUp(Ref<Animator> animator);
+    static void StandUp(Ref<Animator> animator);
 
     Ref<Image> iconImg;
     Ref<Text> infoTmp;
