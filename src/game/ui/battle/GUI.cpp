@@ -86,7 +86,7 @@ void GUI::Describe(Fields& fields) {
     fields.Required("pauseWin", pauseWin);
     fields.Required("finishGUI", finishGUI);
     fields.Required("levelFailed", levelFailed);
-    fields.Optional("pvpLoaderUI", pvpLoaderUI);
+    fields.Required("pvpLoaderUI", pvpLoaderUI);
     fields.Required("marker", marker);
     fields.Required("markersTr", markersTr);
     fields.Required("pauseBtn", pauseBtn);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Screen.h"
 #include "engine/widgets/Interface.h"
 #include "game/core/data/GameData.h"
 #include "game/versus/base/BaseWindow.h"

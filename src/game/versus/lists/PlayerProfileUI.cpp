@@ -9,8 +9,7 @@ namespace {
 
 const RegisterComponents<StatLine, PlayerProfileUI> registered;
 
-constexpr auto kSlideTime = 0.5s;
-constexpr float kClosedShare = 0.92f;  ///< Of the screen's height, that it slides down to close.
+constexpr auto kFadeTime = 0.3s;
 
 PlayerData& Record() {
     return GameData::init->playerData;
@@ -46,31 +45,14 @@ void PlayerProfileUI::OnCreate() {
 }
 
 void PlayerProfileUI::Activate(Done res, bool value) {
-    const float screenHeight = entity->Get<Widget>()->Height();
     if (value) {
-        entity->SetActive(true);
-        rT->SetAnchoredY(-screenHeight);
-        backdrop->alpha = 0.0f;
         ShowPlayer();
     } else {
         GameData::init->gameServices->UpdateAvatarNick(
             this, [](bool) {}, selectedAvatar, nameInput->Get());
     }
-    if (aS) {
-        aS->Play();
-    }
-    tw.Kill();
-    tw = Sequence(this)
-             .Append(Animate(rT)
-                         .AnchoredY(value ? 0.0f : -kClosedShare * screenHeight, kSlideTime)
-                         .Ease(Ease::OutBack))
-             .Join(Animate(backdrop).Fade(value ? 1.0f : 0.0f, kSlideTime))
-             .OnComplete([this, res = std::move(res), value] {
-                 entity->SetActive(value);
-                 if (res) {
-                     res();
-                 }
-             });
+    Slide(std::move(res), value);
+    Animate(backdrop).Fade(value ? 1.0f : 0.0f, kFadeTime);
 }
 
 void PlayerProfileUI::ShowPlayer() {

@@ -47,7 +47,6 @@ private:
 
     int selectedAvatar = 0;
     bool havePluses = false;
-    Tween tw;
 };
 
 }  // namespace tolvane

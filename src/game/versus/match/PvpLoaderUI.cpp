@@ -1,6 +1,7 @@
 #include "game/versus/match/PvpLoaderUI.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/scene/Screen.h"
 #include "game/core/battle/GameLogic.h"
 #include "game/core/data/GameData.h"
 #include "game/versus/Game_Services.h"
@@ -89,11 +90,13 @@ void PvpLoaderUI::ShapeHalves() {
     const float width = playerTr->Width();
     const Vec2 cut{width, width / 2};
     const float pivot = HalfPivot();
-    playerTr->SetPivot({0.5f, pivot});
-    enemyTr->SetPivot({0.5f, 1.0f - pivot});
-    for (const Ref<Widget>& half : {playerTr, enemyTr}) {
-        half->SetOwnSize({half->OwnSize().x, cut.y / 2 / pivot});
-    }
+    const auto shape = [&](Widget& half, const PvpPlayerInfoUI& info, Vec2 seam) {
+        half.SetPivot(seam);
+        half.SetOwnSize({half.OwnSize().x, cut.y / 2 / pivot});
+        info.entity->Get<Widget>()->SetAnchors({seam, seam});
+    };
+    shape(*playerTr, *plInfo, {0.5f, pivot});
+    shape(*enemyTr, *enInfo, {0.5f, 1.0f - pivot});
     curPlayer->size = cut;
     curPlayer->corner = CornerCut::Corner::BottomRight;
     curEnemy->size = cut;
