@@ -43,8 +43,8 @@ public:
     void UpdateAvatarNick(const Object* owner, Result res, int id, std::string nick);
     void UpdatePlayerData(const Object* owner, Result res, NetworkData data);
 
-    /// Asks once for a player within `offset` of the local one's rating, and opens the versus screen on a hit.
-    /// It needs a record that is logged in, and is dropped if `owner` is gone when the answer comes.
+    /// Asks once for a player within `offset` of the local one's rating, and opens the versus screen on a
+    /// hit. It needs a record that is logged in, and is dropped if `owner` is gone when the answer comes.
     void SearchEnemy(const Object* owner, Result res, int offset);
     /// Opens the versus screen against this player, if there is one.
     void Revenge(std::int64_t enemyID);

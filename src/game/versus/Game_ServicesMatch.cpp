@@ -118,11 +118,12 @@ void Game_Services::Revenge(std::int64_t enemyID) {
     if (!LocalUser()) {
         return;
     }
-    OnlineUser::Load(OnlineLink::Client(), enemyID, Lifetime(), [this](const std::shared_ptr<OnlineUser>& user) {
-        if (user && user != LocalUser() && loaderUI) {
-            BeginMatch(TolvaneUser::From(user));
-        }
-    });
+    OnlineUser::Load(OnlineLink::Client(), enemyID, Lifetime(),
+                     [this](const std::shared_ptr<OnlineUser>& user) {
+                         if (user && user != LocalUser() && loaderUI) {
+                             BeginMatch(TolvaneUser::From(user));
+                         }
+                     });
 }
 
 void Game_Services::BeginMatch(User enemy) {

@@ -1,6 +1,7 @@
 #include "game/versus/RatingLabels.h"
 
 #include "game/core/data/GameData.h"
+#include "game/ui/common/Counting.h"
 
 namespace tolvane {
 namespace {
@@ -14,10 +15,9 @@ std::string SignedText(std::int64_t change) {
 Tween CountRating(const Component& owner, Ref<Text> label, int was, int now) {
     const Settings& settings = *GameData::init->settings;
     label->color = was < now ? settings.good : settings.bad;
-    const auto show = [label](float rating) { label->Set(ToText(RoundToInt(rating))); };
+    const auto show = [label](int rating) { label->Set(ToText(rating)); };
     return Sequence(&owner)
-        .Append(TweenValue(&owner, static_cast<float>(was), static_cast<float>(now), kCountTime, show)
-                    .Ease(Ease::Linear))
+        .Append(TweenCount(&owner, was, now, kCountTime, show).Ease(Ease::Linear))
         .AppendCallback([label] { label->color = kWhite; });
 }
 

@@ -38,7 +38,8 @@ int LevelOf(const BuildingSO& entry) {
 
 /// Null beyond the last level.
 const BaseSO* NextMainBuilding() {
-    return BaseWindow::cBase ? GameData::init->items->GetBildingByID<BaseSO>(BaseWindow::cBase->id + 1) : nullptr;
+    return BaseWindow::cBase ? GameData::init->items->GetBildingByID<BaseSO>(BaseWindow::cBase->id + 1)
+                             : nullptr;
 }
 
 /// The best main building that is not above this level.

@@ -12,7 +12,8 @@ namespace tolvane {
 namespace {
 
 constexpr float kDragPixels = 10.0f;
-constexpr int kFingerClearance = 10;  ///< What is carried stands the screen's height over this above the finger.
+constexpr int kFingerClearance =
+    10;  ///< What is carried stands the screen's height over this above the finger.
 constexpr float kTrashReach = 1.5f;
 constexpr float kRayLength = 1000.0f;
 constexpr float kFigureHeight = 2.0f;  ///< Where on a soldier a finger aims.

@@ -29,11 +29,13 @@ ItemData* FindOwned(int id) {
 
 bool CanAfford(const BuildingSO& entry) {
     const PlayerData& record = GameData::init->playerData;
-    return entry.priceGold > 0 ? record.playerGold >= entry.priceGold : record.playerMoney >= entry.priceMoney;
+    return entry.priceGold > 0 ? record.playerGold >= entry.priceGold
+                               : record.playerMoney >= entry.priceMoney;
 }
 
 std::string PriceText(const BuildingSO& entry) {
-    return entry.priceGold > 0 ? Concat("<sprite=12>", entry.priceGold) : Concat("<sprite=8>", entry.priceMoney);
+    return entry.priceGold > 0 ? Concat("<sprite=12>", entry.priceGold)
+                               : Concat("<sprite=8>", entry.priceMoney);
 }
 
 }  // namespace
@@ -94,8 +96,9 @@ void BuildingSpawner::OnTap(const Pointer& /*pointer*/) {
             UpdateCount();
         }
     };
-    const bool bought = _buildingSO->priceGold > 0 ? GameData::init->SpendGold(paid, _buildingSO->priceGold)
-                                                   : GameData::init->SpendMoney(paid, _buildingSO->priceMoney);
+    const bool bought = _buildingSO->priceGold > 0
+                            ? GameData::init->SpendGold(paid, _buildingSO->priceGold)
+                            : GameData::init->SpendMoney(paid, _buildingSO->priceMoney);
     Audio::Play(bought ? buySound : deniedSound);
 }
 
