@@ -26,7 +26,8 @@ void SearchingPanelUI::Describe(Fields& fields) {
     fields.Required("button", button);
     fields.Required("btnTmp", btnTmp);
     fields.Required("infoTmp", infoTmp);
-    fields.Required("searchLook", searchLook);
+    fields.Required("infoPanel", infoPanel);
+    fields.Required("cancelLook", cancelLook);
 }
 
 void SearchingPanelUI::Activate(Ref<BaseWindow> bW) {
@@ -35,8 +36,8 @@ void SearchingPanelUI::Activate(Ref<BaseWindow> bW) {
 }
 
 void SearchingPanelUI::SwitchMode(bool play) {
-    infoTmp->entity->SetActive(false);
-    searchLook->SetActive(!play);
+    infoPanel->SetActive(false);
+    cancelLook->SetActive(!play);
     btnTmp->Set(Localize(play ? "play" : "cancel"));
     if (play) {
         button->e_click.Replace(this, [this] { StartSearch(_cancellationTokenSource.Renew()); });
@@ -87,7 +88,7 @@ void SearchingPanelUI::Ask(const std::shared_ptr<Search>& search) {
 Task SearchingPanelUI::Timer(CancelToken token) {
     for (int seconds = 1;; ++seconds) {
         co_await Wait(1s, token);
-        infoTmp->entity->SetActive(true);
+        infoPanel->SetActive(true);
         infoTmp->Set(Concat(Localize("searching"), "<br>", Settings::TimerFormat(seconds)));
     }
 }

@@ -26,7 +26,8 @@ private:
     Ref<Button> button;
     Ref<Text> btnTmp;
     Ref<Text> infoTmp;       ///< The time that the search has taken.
-    Ref<Entity> searchLook;  ///< Shown while it searches.
+    Ref<Entity> infoPanel;   ///< What that is written on.
+    Ref<Entity> cancelLook;  ///< Colours the button while it cancels.
 
     Ref<BaseWindow> _baseWindow;
     CancelSource _cancellationTokenSource;
