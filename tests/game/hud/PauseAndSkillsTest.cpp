@@ -2,6 +2,8 @@
 #include "game/core/data/Music.h"
 #include "game/ui/battle/PauseGameWin.h"
 #include "game/ui/battle/SkillBox.h"
+#include "game/versus/Game_Services.h"
+#include "game/versus/match/PvpLoaderUI.h"
 #include "tests/game/hud/HudTest.h"
 
 namespace tolvane {
@@ -54,6 +56,19 @@ TEST_F(PauseTest, ClosingItGivesMovementBackOnlyToALivingFighterWhoHadIt) {
     Kill();
     Tap("Resume");
     EXPECT_FALSE(Movement()._activated);
+}
+
+TEST_F(PauseTest, AVersusBattleCanBeGivenUpOnce) {
+    Data().gameServices->playerUser = std::make_shared<TolvaneUser>();
+    Data().gameServices->enemyrUser = std::make_shared<TolvaneUser>();
+    StartLevel("PvP");
+    Tap("Pause");
+    EXPECT_FALSE(Part("PauseHome")->IsActive());
+    Tap("PauseLeave");
+    Gui().LeavePvPBattle();
+    Run(0.3s);
+    EXPECT_FALSE(Shows("Paused"));
+    EXPECT_EQ(World::FindAll<PvpLoaderUI>().Count(), 1);
 }
 
 TEST_F(PauseTest, ComingBackToTheGameOpensItUnlessTheBattleIsWon) {
