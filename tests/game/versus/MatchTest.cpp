@@ -1,0 +1,221 @@
+#include "game/ui/battle/GUI.h"
+#include "tests/game/versus/VersusTest.h"
+#include "tests/online/rig/Deployment.h"
+
+namespace tolvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+/// The player and one rival, on a real server.
+class MatchTest : public VersusTest {
+protected:
+    MatchTest() {
+        Runtime::Provide<OnlineLink>(deployment.servers[0].Address());
+        GoOnline();
+        rivalClient.SetUserType<TolvaneUser>();
+        rival->userName = "RIVAL";
+        rival->password = "12345";
+        rival->SetNickName("Rival");
+        SaveRival();
+    }
+
+    static online::ClientSettings InLockstep(online::ClientSettings settings) {
+        settings.lockstep.emplace();
+        return settings;
+    }
+
+    void SaveRival() {
+        rival->Save(rivalClient, rival, [](bool success, const std::string& error) { EXPECT_TRUE(success) << error; });
+        rivalClient.Pump(0);
+    }
+
+    const TolvaneUser& StoredRival() {
+        online::OnlineUser::Load(rivalClient, rival->id, rival, nullptr);
+        rivalClient.Pump(0);
+        return *rival;
+    }
+
+    void SetRatings(int mine, int theirs) {
+        Me().SetRating(mine);
+        Upload();
+        rival->SetRating(theirs);
+        SaveRival();
+    }
+
+    static bool InScene(std::string_view name) { return Scenes::CurrentName() == name && !Scenes::IsLoading(); }
+
+    void SearchAndEnterBattle() {
+        Tap("SearchButton");
+        ASSERT_TRUE(RunUntil([] { return InScene("PvP"); }));
+        Run(1s);
+    }
+
+    /// Answers the new ratings, or none if the match could not be settled.
+    std::optional<std::pair<int, int>> Settle(bool won) {
+        std::optional<std::pair<int, int>> ratings;
+        bool answered = false;
+        const auto settled = [&](int mine, int theirs) {
+            ratings.emplace(mine, theirs);
+            answered = true;
+        };
+        Gateway().MatchEnd(&Gateway(), settled, [&] { answered = true; }, won);
+        EXPECT_TRUE(RunUntil([&] { return answered; }));
+        return ratings;
+    }
+
+    /// The rival as a search would have brought them, some time ago.
+    void FaceRival() {
+        Gateway().enemyrUser = std::make_shared<TolvaneUser>();
+        Gateway().enemyrUser->FromUser(*rival);
+    }
+
+    online::rig::Deployment deployment{online::rig::Backend::ServerOnSqlite};
+    online::OnlineClient rivalClient{InLockstep(deployment.NextClient("rival"))};
+    std::shared_ptr<TolvaneUser> rival = std::make_shared<TolvaneUser>();
+};
+
+TEST_F(MatchTest, RatingsMoveByTheEloRuleAndBothHistoriesKeepTheUnclampedScore) {
+    const struct {
+        int mine, theirs;
+        bool won;
+        int myNew, theirNew, score;
+    } cases[] = {{1000, 1000, true, 1016, 984, 16},
+                 {1200, 1000, true, 1208, 992, 8},
+                 {1200, 1000, false, 1176, 1024, -24},
+                 {0, 0, false, 0, 16, -16},
+                 {9990, 10'000, true, 10'000, 9984, 16}};
+    for (const auto& [mine, theirs, won, myNew, theirNew, score] : cases) {
+        SetRatings(mine, theirs);
+        FaceRival();
+        Gateway().dirtyRank = false;
+        EXPECT_EQ(Settle(won), std::pair(myNew, theirNew));
+        EXPECT_TRUE(Gateway().dirtyRank);
+        EXPECT_EQ(Stored().rating(), myNew);
+        EXPECT_EQ(StoredRival().rating(), theirNew);
+        EXPECT_THAT(Me().fightsHistory().fights[0], FieldsAre("Rival", rival->id, score));
+        EXPECT_THAT(rival->fightsHistory().fights[0], FieldsAre(Me().userName, Me().id, -score));
+    }
+}
+
+TEST_F(MatchTest, FightsThatHappenedMeanwhileAreNotOverwritten) {
+    SetRatings(1030, 500);
+    FaceRival();
+    rival->SetRating(1000);
+    SaveRival();
+    const auto victim = std::make_shared<TolvaneUser>();
+    victim->id = Me().id;
+    victim->SetFightsHistory({.fights = {{.playerID = rival->id, .score = -30}}});
+    victim->Save(rivalClient, {TolvaneUser::kRatingKey, TolvaneUser::kHistoryKey}, victim, nullptr);
+    rivalClient.Pump(0);
+
+    EXPECT_EQ(Settle(true), std::pair(1016, 984));
+    EXPECT_THAT(Stored().fightsHistory().fights,
+                ElementsAre(FieldsAre("Rival", rival->id, 16), FieldsAre("Rival", rival->id, -30)));
+}
+
+TEST_F(MatchTest, TheSearchWidensEveryTwoSecondsAndSkipsARecentOpponent) {
+    SetRatings(0, 71);
+    OpenBase();
+    Tap("SearchButton");
+    Run(5.5s);
+    EXPECT_TRUE(Editor().searching) << "20 and 70 points do not reach";
+    EXPECT_TRUE(Shows("Searching for an opponent 00:05"));
+    Run(0.6s);
+    EXPECT_FALSE(Editor().searching);
+    EXPECT_EQ(Gateway().enemyrUser->id, rival->id);
+    const double matched = Clock::Now();
+
+    ASSERT_TRUE(RunUntil([] { return InScene("PvP"); }));
+    OpenBase();
+    Tap("SearchButton");
+    ASSERT_TRUE(RunUntil([] { return !Editor().searching; }, 60s));
+    EXPECT_NEAR(Clock::Now() - matched, 51, 1.1);
+}
+
+TEST_F(MatchTest, ACancelledSearchReturnsToPlayMode) {
+    OpenBase();
+    Tap("SearchButton");
+    EXPECT_TRUE(Shows("Cancel"));
+    Tap("SearchButton");
+    Run(5s);
+    EXPECT_TRUE(Shows("Play"));
+    EXPECT_FALSE(Editor().searching);
+    EXPECT_FALSE(Gateway().enemyrUser);
+}
+
+TEST_F(MatchTest, AWholeRoundEndsInTheHistoryAndOnTheLeaderboard) {
+    SetRatings(100, 100);
+    OpenBase();
+    TapIn("Base", "HistoryButton");
+    TapIn("Lists", "Close");
+    SearchAndEnterBattle();
+    GUI::inst->LeavePvPBattle(true, 0ms);
+    ASSERT_TRUE(RunUntil([] { return Shows("116") && Shows("84"); }));
+    EXPECT_TRUE(Shows("VICTORY") && Shows("+16") && Shows("-16") && Shows("You") && Shows("Rival"));
+    ASSERT_TRUE(RunUntil([] { return InScene("Menu"); }));
+
+    Run(6s);
+    EXPECT_EQ(Record().playerRank, 116);
+    EXPECT_TRUE(Find("HistoryMark")->IsActive());
+    TapIn("Base", "HistoryButton");
+    EXPECT_TRUE(Shows("Rival") && Shows("+16"));
+    EXPECT_FALSE(Shows("Revenge") || BaseWindow::CheckHistory());
+    TapIn("Lists", "Close");
+    TapIn("Base", "LeaderboardButton");
+    EXPECT_TRUE(Shows("Leaderboard") && Shows("You"));
+    EXPECT_FALSE(Shows("Rival")) << "the rows of the history are gone";
+}
+
+TEST_F(MatchTest, WithTheServerGoneTheResultScreenStillReturnsToTheMenu) {
+    OpenBase();
+    SearchAndEnterBattle();
+    deployment.servers[0].Kill();
+    GUI::inst->LeavePvPBattle(true, 0ms);
+    EXPECT_TRUE(RunUntil([] { return InScene("Menu"); }));
+    EXPECT_EQ(Me().rating(), 0);
+}
+
+TEST_F(MatchTest, RevengeStartsAMatchOnlyAgainstSomeoneElseWhoExists) {
+    OpenBase();
+    Gateway().Revenge(Me().id);
+    Gateway().Revenge(987'654);
+    Run(3s);
+    EXPECT_TRUE(InScene("Menu"));
+    Gateway().Revenge(rival->id);
+    EXPECT_TRUE(RunUntil([] { return InScene("PvP"); }));
+    EXPECT_TRUE(Gateway().lastPlayersFight.empty());
+}
+
+TEST_F(MatchTest, AHostileRecordCanBeFoughtAndListed) {
+    NetworkData crowd{.eI = {-5, 20, 999'999}};
+    for (int i = 0; i < 2000; ++i) {
+        crowd.pB.emplace_back(i % 120 - 5, Vec3{0, 0.5f, 0}, kOne * 1e30f);
+    }
+    for (const std::string& layout : {std::string("{\"pB\":[{"), ToJson(crowd)}) {
+        rival->appCustomData[TolvaneUser::kPlayerDataKey] = layout;
+        rival->appCustomData[TolvaneUser::kHistoryKey] = "[[[";
+        rival->SetNickName("<size=900%>{0}" + std::string(10'000, 'W'));
+        rival->SetAvatarID(-3);
+        SetRatings(0, 0);
+        rivalClient.ReportScore("10000", Gateway().lbName, rival, nullptr);
+        rivalClient.Pump(0);
+        const std::string shown = ShortenedName(rival->nickName());
+        Gateway().lastPlayersFight.clear();
+
+        OpenBase();
+        TapIn("Base", "LeaderboardButton");
+        EXPECT_TRUE(Shows(shown));
+        TapIn("Lists", "Close");
+        SearchAndEnterBattle();
+        Run(3s);
+        GUI::inst->LeavePvPBattle(false, 0ms);
+        ASSERT_TRUE(RunUntil([&] { return Shows("+16") && Shows(shown); }));
+        ASSERT_TRUE(RunUntil([] { return InScene("Menu"); }));
+        EXPECT_EQ(StoredRival().fightsHistory().fights.Count(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace tolvane
