@@ -2,7 +2,7 @@
 #include "game/ui/menu/inventory/InventoryWin.h"
 #include "game/ui/menu/inventory/ItemSlot.h"
 #include "game/ui/menu/inventory/SelectionMenuUI.h"
-#include "tests/game/gear/WindowTest.h"
+#include "tests/game/support/WindowTest.h"
 
 namespace tolvane {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/ui/menu/inventory/ItemInformationUI.h"
 #include "game/ui/menu/inventory/ItemPreview.h"
 #include "game/ui/menu/inventory/ItemStats.h"
-#include "tests/game/gear/WindowTest.h"
+#include "tests/game/support/WindowTest.h"
 
 namespace tolvane {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/ui/menu/settings/SettingsWin.h"
 #include "game/ui/menu/settings/TextWindow.h"
-#include "tests/game/gear/WindowTest.h"
+#include "tests/game/support/WindowTest.h"
 #include "tests/support/OneAnswerServer.h"
 
 namespace tolvane {

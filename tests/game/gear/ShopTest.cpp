@@ -1,5 +1,5 @@
 #include "game/ui/menu/shop/GameShopWin.h"
-#include "tests/game/gear/WindowTest.h"
+#include "tests/game/support/WindowTest.h"
 
 namespace tolvane {
 namespace {

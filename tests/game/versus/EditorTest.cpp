@@ -12,7 +12,9 @@ using testing::ElementsAre;
 class EditorTest : public VersusTest {
 protected:
     static Vec2 Pixels(Vec2 place) {
-        return Camera::Shown()->WorldToScreen(Find<Transform>("BaseObjects")->TransformPoint({place.x, 0, place.y})).XY();
+        return Camera::Shown()
+            ->WorldToScreen(Find<Transform>("BaseObjects")->TransformPoint({place.x, 0, place.y}))
+            .XY();
     }
 
     /// Where the finger has to be to carry something to this place.

@@ -58,7 +58,8 @@ TEST_F(ListsTest, OnlyALostFightOffersRevengeWhichWaitsForAVideo) {
     OpenBase();
     TapIn("Base", "HistoryButton");
     EXPECT_THAT(Rows<HistoryLine>(), ElementsAre("Ann|+16|", "<br>Bo|Revenge|-16|", "Cy|0|"));
-    Tap(CenterOf(*Find("Lists")->GetAllInChildren<HistoryLine>()[1]->entity->GetInChildren<Button>()->widget));
+    Tap(CenterOf(
+        *Find("Lists")->GetAllInChildren<HistoryLine>()[1]->entity->GetInChildren<Button>()->widget));
     Run(3s);
     EXPECT_FALSE(Gateway().enemyrUser);
 }

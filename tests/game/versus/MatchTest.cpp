@@ -27,7 +27,8 @@ protected:
     }
 
     void SaveRival() {
-        rival->Save(rivalClient, rival, [](bool success, const std::string& error) { EXPECT_TRUE(success) << error; });
+        rival->Save(rivalClient, rival,
+                    [](bool success, const std::string& error) { EXPECT_TRUE(success) << error; });
         rivalClient.Pump(0);
     }
 
@@ -44,7 +45,9 @@ protected:
         SaveRival();
     }
 
-    static bool InScene(std::string_view name) { return Scenes::CurrentName() == name && !Scenes::IsLoading(); }
+    static bool InScene(std::string_view name) {
+        return Scenes::ActiveName() == name && !Scenes::IsLoading();
+    }
 
     void SearchAndEnterBattle() {
         Tap("SearchButton");
@@ -60,7 +63,8 @@ protected:
             ratings.emplace(mine, theirs);
             answered = true;
         };
-        Gateway().MatchEnd(&Gateway(), settled, [&] { answered = true; }, won);
+        Gateway().MatchEnd(
+            &Gateway(), settled, [&] { answered = true; }, won);
         EXPECT_TRUE(RunUntil([&] { return answered; }));
         return ratings;
     }
@@ -151,7 +155,7 @@ TEST_F(MatchTest, AWholeRoundEndsInTheHistoryAndOnTheLeaderboard) {
     TapIn("Base", "HistoryButton");
     TapIn("Lists", "Close");
     SearchAndEnterBattle();
-    GUI::inst->LeavePvPBattle(true, 0ms);
+    GUI::inst->LeavePvPBattle(true, 0);
     ASSERT_TRUE(RunUntil([] { return Shows("116") && Shows("84"); }));
     EXPECT_TRUE(Shows("VICTORY") && Shows("+16") && Shows("-16") && Shows("You") && Shows("Rival"));
     ASSERT_TRUE(RunUntil([] { return InScene("Menu"); }));
@@ -172,7 +176,7 @@ TEST_F(MatchTest, WithTheServerGoneTheResultScreenStillReturnsToTheMenu) {
     OpenBase();
     SearchAndEnterBattle();
     deployment.servers[0].Kill();
-    GUI::inst->LeavePvPBattle(true, 0ms);
+    GUI::inst->LeavePvPBattle(true, 0);
     EXPECT_TRUE(RunUntil([] { return InScene("Menu"); }));
     EXPECT_EQ(Me().rating(), 0);
 }
@@ -210,7 +214,7 @@ TEST_F(MatchTest, AHostileRecordCanBeFoughtAndListed) {
         TapIn("Lists", "Close");
         SearchAndEnterBattle();
         Run(3s);
-        GUI::inst->LeavePvPBattle(false, 0ms);
+        GUI::inst->LeavePvPBattle(false, 0);
         ASSERT_TRUE(RunUntil([&] { return Shows("+16") && Shows(shown); }));
         ASSERT_TRUE(RunUntil([] { return InScene("Menu"); }));
         EXPECT_EQ(StoredRival().fightsHistory().fights.Count(), 1);

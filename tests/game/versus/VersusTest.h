@@ -4,7 +4,7 @@
 #include "game/versus/OnlineLink.h"
 #include "game/versus/base/BaseWindow.h"
 #include "game/versus/base/BuildingData.h"
-#include "tests/game/gear/WindowTest.h"
+#include "tests/game/support/WindowTest.h"
 
 namespace tolvane {
 
@@ -18,6 +18,7 @@ protected:
     VersusTest() {
         Record().playerLevel = BaseWindow::kOpeningLevel;
         Record().playerMoney = 1000;
+        Record().myBuildings.clear();
     }
 
     static Game_Services& Gateway() { return *Data().gameServices; }
