@@ -16,7 +16,7 @@ constexpr float kLevelCardWidth = 720.0f;
 constexpr Seconds kOpenTime = 0.32s;
 constexpr Seconds kCloseTime = 0.25s;
 constexpr float kAboveMarker = 70.0f;
-constexpr float kTopBarRoom = 120.0f;
+constexpr float kTopBarRoom = 140.0f;
 constexpr float kArrowReach = 290.0f;  ///< From the card's middle, short of its round corners.
 constexpr int kFirstUnreadyLevel = 7;
 
@@ -109,7 +109,7 @@ void MapUI::Open(float width) {
 }
 
 void MapUI::PlaceOver(Vec2 marker) {
-    // The card hangs by its top edge from the middle of the window.
+    // The card is anchored to the middle of the window, and its pivot is near its top edge.
     const Ref<Widget> window = card->Parent();
     const Vec2 place = window->FromScreen(marker).value_or(Vec2{});
     const float top = place.y + kAboveMarker + height;
