@@ -1,3 +1,4 @@
+#include "engine/camera/RigCamera.h"
 #include "engine/scene/Screen.h"
 #include "game/ui/menu/BotBtnUI.h"
 #include "game/ui/menu/BotMenuUI.h"
@@ -20,7 +21,9 @@ protected:
         return shown;
     }
 
-    static Text& Balance(std::string_view name) { return *Find<Transform>("TopBar")->Find(name)->entity->GetInChildren<Text>(); }
+    static Text& Balance(std::string_view name) {
+        return *Find<Transform>("TopBar")->Find(name)->entity->GetInChildren<Text>();
+    }
 };
 
 TEST_F(FrameTest, HoweverFastTabsAreSwitchedExactlyOneWindowShows) {
@@ -49,7 +52,9 @@ TEST_F(FrameTest, OnlyTheMapAndTheBaseAreRememberedForTheNextVisit) {
     EnterMenu();
     EXPECT_THAT(ShownTabs(), testing::ElementsAre(BotMenuUI::kBaseTab));
     EXPECT_FALSE(Data().settings->hardMode);
+    EXPECT_NE(RigCamera::Live(), Find<RigCamera>("MapView"));
     OpenTab("MapTab");
+    EXPECT_EQ(RigCamera::Live(), Find<RigCamera>("MapView"));
     EXPECT_EQ(Data().settings->startMenu, BotMenuUI::kMapTab);
 }
 

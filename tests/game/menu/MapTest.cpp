@@ -29,8 +29,9 @@ TEST_F(MapTest, EachMarkerAndItsCardTellHowFarThePlayerHasCome) {
         int marker;
         Map_Point::Stage stage;
         const char* button;
-    } cases[] = {{1, Finished, "play"},  {2, Finished, "play"},   {3, Active, "play"},    {4, Closed, "finPrev"},
-                 {5, Closed, "finPrev"}, {6, Closed, "notready"}, {7, Closed, "notready"}};
+    } cases[] = {{1, Finished, "play"},  {2, Finished, "play"},  {3, Active, "play"},
+                 {4, Closed, "finPrev"}, {5, Closed, "finPrev"}, {6, Closed, "notready"},
+                 {7, Closed, "notready"}};
     for (const auto& [marker, stage, button] : cases) {
         SCOPED_TRACE(marker);
         DragUp(1.0f, 2);
@@ -72,7 +73,8 @@ TEST_F(MapTest, ADragTravelsBetweenTheEndsAndClosesTheCard) {
             DragUp(pixels, 20);
         }
         EXPECT_EQ(map.pathProgress, time);
-        EXPECT_THAT(Find<Transform>("Traveller")->Position(), IsNear(Find<Transform>(Concat("Marker", marker))->Position()));
+        EXPECT_THAT(Find<Transform>("Traveller")->Position(),
+                    IsNear(Find<Transform>(Concat("Marker", marker))->Position()));
     }
     EXPECT_FALSE(map.selectedPoint);
     EXPECT_FALSE(Find("LevelCard")->IsActive());
@@ -124,8 +126,9 @@ TEST_F(MapTest, AnObjectsCardListsTheStatsOfItsKind) {
     base.allyAwaliable = 4;
     base.mineAwaliable = 5;
     base.buildingAwaliable = 6;
-    EXPECT_EQ(BuildingStats(base, placed), "<sprite=4> Defense: 500<br><sprite=15> Soldiers: 1 (4)<br>"
-                                           "<sprite=7> Mines: 2 (5)<br><sprite=14> Buildings: 3 (6)<br>");
+    EXPECT_EQ(BuildingStats(base, placed),
+              "<sprite=4> Defense: 500<br><sprite=15> Soldiers: 1 (4)<br>"
+              "<sprite=7> Mines: 2 (5)<br><sprite=14> Buildings: 3 (6)<br>");
     const struct {
         int id;
         const char* start;

@@ -52,7 +52,8 @@ TEST_F(MissionsTest, ACollectedCardFadesOutAndComesBackWithTheNextMission) {
     EXPECT_EQ(Find<CanvasGroup>("Mission0")->alpha, 0.0f);
     Run(1s);
     EXPECT_EQ(Find<CanvasGroup>("Mission0")->alpha, 1.0f);
-    EXPECT_TRUE(Shows(Concat("0/", Data().missions->GetMissionByID(Record().activeMissions[0].missionID)->coundReq)));
+    EXPECT_TRUE(
+        Shows(Concat("0/", Data().missions->GetMissionByID(Record().activeMissions[0].missionID)->coundReq)));
 }
 
 TEST_F(MissionsTest, TheDailyMissionPaysOnceHoweverManyWereCollected) {

@@ -16,11 +16,14 @@ protected:
 
     /// From noon on the first day.
     static void SetTime(std::chrono::seconds later) {
-        OnlineLink::Client().SetServiceTime(std::chrono::sys_days(std::chrono::year(2030) / 5 / 1) + 12h + later);
+        OnlineLink::Client().SetServiceTime(std::chrono::sys_days(std::chrono::year(2030) / 5 / 1) + 12h +
+                                            later);
     }
 
     static RewardDailyWin& Rewards() { return The<RewardDailyWin>(); }
-    static std::string DailyCaption() { return PartOf<Transform>("DailyButton", "Caption").entity->GetInChildren<Text>()->Get(); }
+    static std::string DailyCaption() {
+        return PartOf<Transform>("DailyButton", "Caption").entity->GetInChildren<Text>()->Get();
+    }
 
     void Open(std::string_view button) {
         Tap(CenterOf(PartOf<Widget>(button, "Button")));

@@ -2,7 +2,7 @@
 
 #include "game/core/data/GameData.h"
 #include "game/ui/menu/BotBtnUI.h"
-#include "game/ui/menu/MainWindows.h"
+#include "game/ui/menu/Window.h"
 #include "game/versus/base/BaseWindow.h"
 
 namespace tolvane {
@@ -55,12 +55,8 @@ void BotMenuUI::ActivateMark(int id) {
 }
 
 void BotMenuUI::SwitchCamera() const {
-    if (windows[kBaseTab]->entity->Get<MainWindows>()) {
-        return;
-    }
-    const Ref<BaseWindow> base = windows[kBaseTab]->entity->Get<BaseWindow>();
-    if (base && (_selected == kMapTab || _selected == kBaseTab)) {
-        base->SwitchCam(_selected == kBaseTab ? 1 : 0);
+    if (_selected == kMapTab || _selected == kBaseTab) {
+        windows[kBaseTab]->entity->Get<BaseWindow>()->SwitchCam(_selected == kBaseTab ? 1 : 0);
     }
 }
 
