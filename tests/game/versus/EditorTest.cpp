@@ -78,6 +78,17 @@ TEST_F(EditorTest, BelowTheOpeningLevelNothingIsBuiltOrSold) {
     EXPECT_EQ(Record().playerMoney, 1000);
 }
 
+TEST_F(EditorTest, WithoutAServerItWaitsAndASearchEndsByItself) {
+    Runtime::Provide<OnlineLink>("http://127.0.0.1:1");
+    OpenBase();
+    Find<Button>("SearchButton")->e_click.Raise();
+    EXPECT_TRUE(Editor().searching);
+    Run(8s);
+    EXPECT_TRUE(Shows("Connecting...") && Shows("Play"));
+    EXPECT_FALSE(Editor().searching);
+    EXPECT_TRUE(Editor().myActiveObjects.empty());
+}
+
 TEST_F(EditorTest, ABoughtUnitIsDraggedOntoTheGroundAndUploadedWhenTheTabCloses) {
     Record().playerSkills[2] = 4;
     OpenBase();

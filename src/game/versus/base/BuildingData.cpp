@@ -2,6 +2,7 @@
 
 #include "engine/effects/ParticleSystem.h"
 #include "engine/models/Model.h"
+#include "game/core/battle/Defensive.h"
 #include "game/ui/battle/HpBar.h"
 #include "game/versus/battle/NPC_pvp.h"
 #include "game/world/enemies/ModelCombiner.h"
@@ -42,6 +43,9 @@ void StripToLooks(const Entity& model) {
     }
     RemoveChildrenWith<HpBar>(model);
     RemoveChildrenWith<ParticleSystem>(model);
+    if (const Ref<Defensive> cover = model.Get<Defensive>()) {
+        cover->hpSteps->SetActive(false);
+    }
 }
 
 }  // namespace
