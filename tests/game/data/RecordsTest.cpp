@@ -133,6 +133,8 @@ TEST_F(RecordsTest, AnItemsProgressIsReplacedAndANewItemIsNeverOneAlreadyBegun) 
         EXPECT_EQ(Record().CheckItem(item->itemID) != nullptr, item->slotType != SlotType::other)
             << item.Name();
     }
+    const ItemSO neverDrops;
+    EXPECT_FALSE(PickByDropRate({&neverDrops}));
 }
 
 TEST_F(RecordsTest, EveryMissionFinishesAtExactlyItsCountAndOnlyOnce) {

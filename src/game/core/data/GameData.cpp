@@ -206,8 +206,10 @@ void GameData::FinishMission(const Mission& mission, Ref<Transform> from) {
 }
 
 void GameData::FinishDailyMission(int reward, Ref<Transform> from) {
+    playerData.playerGold = SaturatingAdd(playerData.playerGold, reward);
+    e_AddGold.Raise(reward, from);
     playerData.totalFinishMissions = 0;
-    AddGold(reward, from);
+    SaveData();
 }
 
 void GameData::AddItem(int itemID, float progress) {

@@ -62,7 +62,7 @@ const ItemSO* PickByDropRate(const List<const ItemSO*>& candidates) {
     float left = total * Random().Value();
     for (const ItemSO* item : candidates) {
         left -= item->dropRate;
-        if (left <= 0.0f) {
+        if (total > 0.0f && left <= 0.0f) {
             return item;
         }
     }

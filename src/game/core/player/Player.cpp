@@ -53,8 +53,8 @@ void Player::AddExp(int amount) {
     record.playerExp = SaturatingAdd(record.playerExp, amount);
     while (record.playerExp >= game.ReqExp(record.playerLevel)) {
         record.playerExp -= game.ReqExp(record.playerLevel);
-        ++record.playerLevel;
-        ++record.playerPoints;
+        record.playerLevel = SaturatingAdd(record.playerLevel, 1);
+        record.playerPoints = SaturatingAdd(record.playerPoints, 1);
         const Vec3 chest = transform->Position() + kUp * kLevelUpHeight;
         Pool::instance->InstantiateFx(Explosion::kLevelUp, chest)->transform->SetParent(transform);
     }
