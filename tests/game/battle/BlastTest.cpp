@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "game/core/battle/Explosion.h"
 #include "game/core/battle/Money.h"
 #include "game/core/battle/Pool.h"
@@ -50,6 +51,11 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    /// Steps until the sound is playing, and answers whether it came.
+    bool Hears(std::string_view sound) {
+        return RunUntil([clip = Asset<AudioClip>::Named(sound)] { return Audio::CountPlaying(clip) > 0; });
     }
 
     /// Makes the first mission of each kind active, in this order.
@@ -183,6 +189,23 @@ TEST_F(BlastTest, AGrenadeBlowsOnceAFuseAfterItLandsAndScorchesTheGround) {
     EXPECT_EQ(dummy->hits, 1);
 }
 
+TEST_F(BlastTest, EveryGrenadeOfTheCatalogueIsHeardAndGoesBackToItsPool) {
+    using Kind = WeaponDataSO::GrandeType;
+    const std::map<Kind, std::string_view> blasts{
+        {Kind::dmg, "blast"}, {Kind::shock, "blast_shock"}, {Kind::poison, "blast_poison"}};
+    for (const Asset<ItemSO>& item : Data().items->itemsBase) {
+        if (item->slotType != SlotType::weapon) {
+            continue;
+        }
+        SCOPED_TRACE(item.Name());
+        const Ref<Granade> granade = Drop(item->itemID, kSpot + kUp * 2);
+        EXPECT_TRUE(Hears("throw") && Hears("bounce") && Hears(blasts.at(granade->dataSO->myType)));
+        Run(11s);
+        EXPECT_FALSE(granade->entity->IsActive());
+        EXPECT_TRUE(World::FindAll<Explosion>().empty());
+    }
+}
+
 TEST_F(BlastTest, AGrenadeThatStrikesAWallFallsInsteadOfHanging) {
     Build(
         "{ name: Wall, layer: Obstacles, position: [0, 4, 31], components: { BoxCollider: { size: [6, 8, 1] "
@@ -275,6 +298,7 @@ TEST_F(BlastTest, CoinsWaitUntilTheFighterComesAndEachPaysTheWholeProduct) {
     EXPECT_EQ(Fighter().moneyCollected, 0);
 
     MoveFighter(kSpot);
+    EXPECT_TRUE(Hears("coin"));
     Run(2s);
     EXPECT_EQ(Fighter().moneyCollected, worth * coins.Count());
     EXPECT_TRUE(World::FindAll<Money>().empty());
