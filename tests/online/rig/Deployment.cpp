@@ -2,7 +2,6 @@
 
 #include <csignal>
 
-#include <gtest/gtest.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -44,31 +43,6 @@ void Postgres::Stop() {
 
 std::string Postgres::Url() const {
     return "postgresql://tolvane@/postgres?host=" + folder.path.string();
-}
-
-void Server::Launch(const std::vector<std::string>& options) {
-    std::vector<std::string> command{TOLVANE_SERVER, "--listen", "127.0.0.1:" + std::to_string(Port()),
-                                     "--db", databaseUrl};
-    command.insert(command.end(), options.begin(), options.end());
-    Stop();
-    process.emplace(command);
-}
-
-void Server::AwaitListening() {
-    process->WaitForOutput("Listening on");
-}
-
-void Server::Start(const std::vector<std::string>& options) {
-    Launch(options);
-    AwaitListening();
-}
-
-void Server::Stop() {
-    if (process) {
-        process->Signal(SIGTERM);
-        EXPECT_EQ(process->Wait(), 0) << Log();
-        process.reset();
-    }
 }
 
 std::string NameOf(Backend backend) {

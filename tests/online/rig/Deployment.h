@@ -7,6 +7,7 @@
 
 #include "online/client/ClientSettings.h"
 #include "tests/online/rig/Machine.h"
+#include "tests/online/rig/Server.h"
 
 namespace tolvane::online::rig {
 
@@ -23,29 +24,6 @@ public:
 private:
     Folder folder;
     std::optional<uid_t> user;
-    std::optional<Process> process;
-};
-
-/// A real `tolvane-server`, which keeps its port through restarts.
-class Server {
-public:
-    explicit Server(std::string databaseUrl) : databaseUrl(std::move(databaseUrl)) {}
-    /// Fails the test unless a running server stops cleanly, as it does not after a sanitizer's report.
-    ~Server() { Stop(); }
-
-    void Launch(const std::vector<std::string>& options = {});
-    void AwaitListening();
-    void Start(const std::vector<std::string>& options = {});
-    void Stop();
-    void Kill() { process.reset(); }
-
-    int Port() const { return reservation.Port(); }
-    std::string Address() const { return "http://127.0.0.1:" + std::to_string(Port()); }
-    std::string Log() const { return process->Output(); }
-
-private:
-    std::string databaseUrl;
-    Socket reservation = Socket::Reserve();
     std::optional<Process> process;
 };
 
