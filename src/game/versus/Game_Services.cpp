@@ -188,8 +188,8 @@ void Game_Services::PostScore(std::int64_t value) {
     });
 }
 
-Task Game_Services::DelayEvent(std::chrono::milliseconds delay, int was, int now) {
-    co_await Wait(delay);
+Task Game_Services::DelayEvent(std::chrono::milliseconds delayMs, int was, int now) {
+    co_await Wait(delayMs);
     if (was != now) {
         e_UpdateRank.Raise(was, now);
     }

@@ -37,7 +37,7 @@ public:
     /// Posts the rating to the leaderboard once there is a connection.
     Task UpdatePlayerRank();
     void PostScore(std::int64_t value);
-    Task DelayEvent(std::chrono::milliseconds delay, int was, int now);
+    Task DelayEvent(std::chrono::milliseconds delayMs, int was, int now);
 
     // `res` is dropped if `owner` is gone when the answer comes.
     void UpdateAvatarNick(const Object* owner, Result res, int id, std::string nick);

@@ -19,6 +19,7 @@ Vec3 Footing(const Transform& object) {
 void PathCreator::Describe(Fields& fields) {
     fields.Required("stepsLine", stepsLine);
     fields.Optional("offsetLine", offsetLine);
+    fields.Optional("mask", mask);
 }
 
 void PathCreator::CreatePath(Ref<Transform> from, Ref<Transform> to) {

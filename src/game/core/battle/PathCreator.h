@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/effects/LineRenderer.h"
+#include "engine/physics/Physics.h"
 #include "game/Game.h"
 
 namespace tolvane {
@@ -19,6 +20,7 @@ public:
 
 private:
     float offsetLine = 0.0f;  ///< Above the way.
+    LayerMask mask;           ///< A scene may set it; the way itself comes from the navigation mesh alone.
     List<Vec3> path;
 };
 
