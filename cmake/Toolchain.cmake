@@ -29,8 +29,6 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-add_link_options(-no-pie -Wl,--unresolved-symbols=ignore-all)
-
 # Paths are hashed relative to the checkout, so every clone and worktree shares one cache.
 find_program(CCACHE ccache)
 if(CCACHE)
