@@ -44,6 +44,20 @@ void LevelReport::Describe(Fields& fields) {
     fields.Optional("playerLevel", playerLevel);
     fields.Optional("money", money);
     fields.Optional("gold", gold);
+    fields.Optional("equipment", equipment);
+}
+
+void LevelReport::NoteRecord() {
+    const PlayerData& record = GameData::init->playerData;
+    playerLevel = record.playerLevel;
+    money = record.playerMoney;
+    gold = record.playerGold;
+    equipment.clear();
+    for (const ItemData& item : record.equiedItems) {
+        if (!item.IsEmpty()) {
+            equipment.push_back(item.id);
+        }
+    }
 }
 
 LevelBot::LevelBot(Playtest& playtest, PlayStyle style) : playtest(playtest), style(style) {}
@@ -59,11 +73,8 @@ LevelReport LevelBot::Play() {
     if (report.won) {
         CollectPay();
     }
-    const PlayerData& record = GameData::init->playerData;
-    report.stars = record.levels.at(Scenes::ActiveIndex()).starsBest;
-    report.playerLevel = record.playerLevel;
-    report.money = record.playerMoney;
-    report.gold = record.playerGold;
+    report.stars = GameData::init->playerData.levels.at(Scenes::ActiveIndex()).starsBest;
+    report.NoteRecord();
     return report;
 }
 

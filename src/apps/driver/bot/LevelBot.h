@@ -7,6 +7,8 @@ namespace tolvane {
 /// How a level went.
 struct LevelReport {
     void Describe(Fields& fields);
+    /// Takes the player's level, money, gold and equipment as they are now.
+    void NoteRecord();
 
     std::string level;
     bool hard = false;
@@ -15,9 +17,12 @@ struct LevelReport {
     int deaths = 0;
     int lowestHealth = 100;  ///< Percent.
     int stars = 0;
-    int playerLevel = 0;  ///< Afterwards, as are the money and the gold.
+
+    // Afterwards.
+    int playerLevel = 0;
     int money = 0;
     int gold = 0;
+    List<int> equipment;
 };
 
 /// Plays the campaign level that is loaded, from its first touch to its victory window.

@@ -1,7 +1,6 @@
 #include "apps/driver/PlaytestCommand.h"
-#include "apps/driver/bot/LevelBot.h"
+#include "apps/driver/bot/CampaignBot.h"
 #include "game/core/battle/GameLogic.h"
-#include "game/core/data/GameData.h"
 
 namespace tolvane {
 namespace {
@@ -15,22 +14,28 @@ public:
     }
 
     void Play(Playtest& playtest) override {
-        reports.push_back(LevelBot(playtest, careless ? PlayStyle::Careless : PlayStyle::Careful).Play());
-        playtest.Note("levels", reports);
-        if (!reports.back().won) {
-            throw std::runtime_error(Concat("lost ", reports.back().level));
+        CampaignBot bot(playtest, careless ? PlayStyle::Careless : PlayStyle::Careful);
+        if (GameLogic::init) {
+            bot.PlayLoadedLevel();
+            return;
+        }
+        for (int level = 1; level <= levels; ++level) {
+            bot.PlayFromMenu(level);
+        }
+        for (int level = 1; hard && level <= levels; ++level) {
+            bot.PlayFromMenu(level, true);
         }
     }
 
 private:
     static constexpr int kLevels = 5;
+
     int levels = kLevels;
     bool hard = false;
     bool careless = false;
-    List<LevelReport> reports;
 };
 
-const RegisterCommand<Campaign> registered("campaign", "Play the levels in order, or the one --scene names");
+const RegisterCommand<Campaign> registered("campaign", "Play the levels from the menu, or the one --scene names");
 
 }  // namespace
 }  // namespace tolvane
