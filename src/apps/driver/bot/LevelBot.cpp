@@ -1,5 +1,6 @@
 #include "apps/driver/bot/LevelBot.h"
 
+#include "apps/driver/bot/Route.h"
 #include "apps/driver/bot/Wayfinder.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
@@ -39,6 +40,7 @@ void LevelReport::Describe(Fields& fields) {
     fields.Optional("won", won);
     fields.Optional("seconds", seconds);
     fields.Optional("deaths", deaths);
+    fields.Optional("fellTo", fellTo);
     fields.Optional("lowestHealth", lowestHealth);
     fields.Optional("stars", stars);
     fields.Optional("playerLevel", playerLevel);
@@ -84,6 +86,11 @@ bool LevelBot::Attempt() {
     playtest.Tap(kEmptySpot * Screen::Width());
 
     const Player& player = *GameLogic::init->player;
+    Object listener;
+    GameLogic::init->e_gameOver.Subscribe(&listener, [this](DamageSource cause) {
+        ++report.deaths;
+        report.fellTo.push_back(Concat(cause, " at z ", RoundToInt(FighterPosition().z)));
+    });
     FightingBot fighter(playtest, style);
     Wayfinder wayfinder(fighter, style);
     while (!GUI::inst->finished()) {
@@ -135,7 +142,6 @@ void LevelBot::TakePrize() {
 }
 
 bool LevelBot::Revive() {
-    ++report.deaths;
     playtest.WaitUntil("the defeat window", [] { return static_cast<bool>(World::Find<LevelFailedGUI>()); });
     playtest.Wait(kDefeatLook);
     playtest.ShotOfScreen("defeat");
