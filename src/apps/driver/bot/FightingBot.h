@@ -9,7 +9,7 @@ class Defensive;
 
 enum class PlayStyle {
     Careful,   ///< Takes cover, dodges, chooses his grenades and looks about for help.
-    Careless,  ///< Walks straight on, and only stops to throw.
+    Careless,  ///< Walks straight on, takes only the help that lies by the road, and stands to throw.
 };
 
 /// Walks and fights in any battle, campaign or versus, as a decent player would. Each action plays for a

@@ -186,7 +186,7 @@ void MenuBot::Equip(const ItemSO& item, int slot) {
 }
 
 void MenuBot::TakeWinnings() {
-    //TMP CollectDailyReward();
+    CollectDailyReward();
     CollectMissions();
     EquipBest();
 }

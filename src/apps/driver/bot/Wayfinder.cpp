@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kArrived = 1.5f;
 constexpr float kLongestDetour = 28.0f;
+constexpr float kLongestCarelessDetour = 8.0f;
 constexpr float kObstacleReach = 4.5f;  ///< From its middle to where a route ends before it.
 constexpr double kPatienceSeconds = 100.0;
 
@@ -56,9 +57,9 @@ Ref<EnemyZone> NextFight() {
 
 /// The place of the nearest of `things` that is `wanted` and no long walk away.
 template <class Thing, class Wanted>
-std::optional<Vec3> NearestOnFoot(const List<Ref<Thing>>& things, Wanted wanted) {
+std::optional<Vec3> NearestOnFoot(const List<Ref<Thing>>& things, float longest, Wanted wanted) {
     std::optional<Vec3> nearest;
-    float shortest = kLongestDetour;
+    float shortest = longest;
     for (const Ref<Thing>& thing : things) {
         if (!thing || DistanceFromFighter(thing->transform->Position()) > shortest) {
             continue;
@@ -76,7 +77,7 @@ std::optional<Vec3> NearestOnFoot(const List<Ref<Thing>>& things, Wanted wanted)
 
 Wayfinder::Wayfinder(FightingBot& fighter, PlayStyle style)
     : fighter(fighter),
-      style(style),
+      longestDetour(style == PlayStyle::Careful ? kLongestDetour : kLongestCarelessDetour),
       captures(World::FindAll<CaptureZone>()),
       firstAids(World::FindAll<FirstAidZone>()),
       obstacles(World::FindAll<Destroyable>()),
@@ -108,13 +109,11 @@ Wayfinder::Goal Wayfinder::ChooseGoal() {
                                                : std::nullopt;
         return {goal ? goal->Position() : sentry.value_or(FighterPosition()), "the tutorial's goal", toCover};
     }
-    if (style == PlayStyle::Careful) {
-        if (const std::optional<Goal> aid = FirstAid()) {
-            return *aid;
-        }
-        if (const std::optional<Goal> detour = Detour()) {
-            return *detour;
-        }
+    if (const std::optional<Goal> aid = FirstAid()) {
+        return *aid;
+    }
+    if (const std::optional<Goal> detour = Detour()) {
+        return *detour;
     }
     const Ref<EnemyZone> zone = NextFight();
     if (!zone) {
@@ -132,7 +131,7 @@ std::optional<Wayfinder::Goal> Wayfinder::FirstAid() {
     const auto reachable = [](const FirstAidZone&, const Route& route) {
         return route.Shortfall() < kArrived;
     };
-    const std::optional<Vec3> place = healing ? NearestOnFoot(firstAids, reachable) : std::nullopt;
+    const std::optional<Vec3> place = healing ? NearestOnFoot(firstAids, longestDetour, reachable) : std::nullopt;
     return place ? std::optional(Goal{*place, "first aid", true}) : std::nullopt;
 }
 
@@ -141,7 +140,7 @@ std::optional<Wayfinder::Goal> Wayfinder::Detour() const {
         const bool reachable = route.Shortfall() < kArrived || ObstacleAtEndOf(route);
         return !zone.collected && &zone != landing->finishBox.Get() && reachable;
     };
-    const std::optional<Vec3> place = NearestOnFoot(captures, wanted);
+    const std::optional<Vec3> place = NearestOnFoot(captures, longestDetour, wanted);
     return place ? std::optional(Goal{*place, "captives or a skill box"}) : std::nullopt;
 }
 

@@ -36,7 +36,7 @@ private:
     void CheckProgress(const Goal& goal, const Route& route);
 
     FightingBot& fighter;
-    const PlayStyle style;
+    const float longestDetour;
     const List<Ref<CaptureZone>> captures;
     const List<Ref<FirstAidZone>> firstAids;
     const List<Ref<Destroyable>> obstacles;
