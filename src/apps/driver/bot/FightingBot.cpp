@@ -238,10 +238,11 @@ void FightingBot::UseGrenade(int slot) {
 void FightingBot::Move(Vec3 wish) {
     if (style == PlayStyle::Careful) {
         hazards.Look();
-        const Vec3 here = FighterPosition();
-        wish = hazards.Threaten(here) ? hazards.Escape(here, wish) : hazards.Skirt(here, wish);
+    } else {
+        hazards.LookAtGrenades();  // Even he learns not to walk into his own.
     }
-    thumbs.Steer(wish);
+    const Vec3 here = FighterPosition();
+    thumbs.Steer(hazards.Threaten(here) ? hazards.Escape(here, wish) : hazards.Skirt(here, wish));
     playtest.Wait(kMoment);
 }
 

@@ -42,9 +42,8 @@ Vec3 BlastPoint(const Granade& grenade, float groundHeight) {
 }  // namespace
 
 void Hazards::Look() {
-    patches.clear();
+    LookAtGrenades();
     AddWarnings();
-    AddGrenades();
     AddVehicles();
 }
 
@@ -59,7 +58,8 @@ void Hazards::AddWarnings() {
     }
 }
 
-void Hazards::AddGrenades() {
+void Hazards::LookAtGrenades() {
+    patches.clear();
     for (const Ref<Granade>& grenade : World::FindAll<Granade>()) {
         if (grenade->rB && grenade->dataSO->myType == WeaponDataSO::GrandeType::dmg) {
             const Vec3 blast = BlastPoint(*grenade, FighterPosition().y).Flat();

@@ -10,6 +10,8 @@ class Hazards {
 public:
     /// Forgets the old ones and looks at the battle.
     void Look();
+    /// The same, with no eye for anything else.
+    void LookAtGrenades();
 
     bool Threaten(Vec3 point) const;
     /// The way from `from` to the nearest safe ground. Of ways that are about as short, it takes the one most
@@ -27,7 +29,6 @@ private:
     };
 
     void AddWarnings();
-    void AddGrenades();
     void AddVehicles();
     /// Infinite if something bars the way first.
     float RunToSafety(Vec3 from, Vec3 direction) const;
