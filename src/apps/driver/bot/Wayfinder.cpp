@@ -55,6 +55,16 @@ Ref<EnemyZone> NextFight() {
     return nullptr;
 }
 
+/// What the zone just cleared leads to, if that still has to be blown apart.
+Ref<Destroyable> BarricadeAhead() {
+    const Ref<EnemyZone> zone = Battle().enterZone;
+    if (!zone || !zone->finished || !zone->nextZone) {
+        return nullptr;
+    }
+    const Ref<Destroyable> barricade = zone->nextZone->entity->Get<Destroyable>();
+    return barricade && barricade->active ? barricade : nullptr;
+}
+
 /// The place of the nearest of `things` that is `wanted` and no long walk away.
 template <class Thing, class Wanted>
 std::optional<Vec3> NearestOnFoot(const List<Ref<Thing>>& things, float longest, Wanted wanted) {
@@ -118,6 +128,9 @@ Wayfinder::Goal Wayfinder::ChooseGoal() {
     const Ref<EnemyZone> zone = NextFight();
     if (!zone) {
         return Exit();
+    }
+    if (const Ref<Destroyable> barricade = BarricadeAhead()) {
+        return {barricade->transform->Position(), barricade->entity->name};
     }
     if (const std::optional<Goal> line = zone == Battle().enterZone ? std::nullopt : GuideLine()) {
         return *line;
