@@ -65,7 +65,8 @@ TEST_F(FirstLevelTest, ANewPlayerIsLedThroughTheTutorialAndOnToTheHelicopter) {
     for (const auto& [stage, words] : dialogs) {
         EXPECT_THAT(said[stage], testing::HasSubstr(words));
     }
-    EXPECT_THAT(lineMiss, testing::AllOf(testing::SizeIs(6), testing::Each(testing::Pair(testing::_, testing::Lt(2.5f)))));
+    EXPECT_THAT(lineMiss, testing::AllOf(testing::SizeIs(6),
+                                         testing::Each(testing::Pair(testing::_, testing::Lt(2.5f)))));
 }
 
 TEST_F(FirstLevelTest, AHardRunHasNoTutorial) {

@@ -10,7 +10,8 @@ CampaignBot::CampaignBot(Playtest& playtest, PlayStyle style)
 void CampaignBot::PlayFromMenu(int level, bool hard) {
     menu.Await();
     // A level that has been won can only be played again as a hard run.
-    const bool wonBefore = GameData::init->playerData.currentLevel >= GameData::init->maps[level - 1]->levelID;
+    const bool wonBefore =
+        GameData::init->playerData.currentLevel >= GameData::init->maps[level - 1]->levelID;
     menu.StartLevel(level, hard || wonBefore);
     PlayLoadedLevel();
     menu.ComeHome();

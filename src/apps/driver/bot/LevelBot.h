@@ -16,7 +16,7 @@ struct LevelReport {
     int seconds = 0;  ///< Of the last attempt, on the player's clock.
     int deaths = 0;
     List<std::string> fellTo;  ///< The cause and the place of each.
-    int lowestHealth = 100;  ///< Percent.
+    int lowestHealth = 100;    ///< Percent.
     int stars = 0;
 
     // Afterwards.

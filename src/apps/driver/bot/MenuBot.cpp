@@ -1,8 +1,8 @@
 #include "apps/driver/bot/MenuBot.h"
 
-#include "engine/scene/Screen.h"
 #include "engine/models/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
 #include "engine/widgets/Widgets.h"
 #include "game/core/battle/GameLogic.h"
 #include "game/core/data/GameData.h"
@@ -27,7 +27,7 @@ constexpr float kHighestMarker = 0.7f;
 constexpr float kMapSwipe = 0.06f;
 constexpr auto kSwipeTime = 200ms;
 
-constexpr float kSpeedWorth = 1.0f;    ///< Hit points that a percent of speed is as good as.
+constexpr float kSpeedWorth = 1.0f;  ///< Hit points that a percent of speed is as good as.
 constexpr float kArmorWorth = 1.5f;
 constexpr float kSpecialWorth = 10.0f;  ///< A stun or a cloud, for each unit of its radius.
 
@@ -56,14 +56,16 @@ int SlotFor(const ItemSO& item) {
         return PlayerData::kGrenadeSlots + static_cast<int>(item.slotType);
     }
     const auto grenades = std::span(Record().equiedItems).first(PlayerData::kGrenadeSlots);
-    const auto worst = std::ranges::min_element(grenades, {}, [](const ItemData& held) { return Worth(held.id); });
+    const auto worst =
+        std::ranges::min_element(grenades, {}, [](const ItemData& held) { return Worth(held.id); });
     return static_cast<int>(worst - grenades.begin());
 }
 
 const ItemSO* FindUpgrade() {
     for (const ItemData& held : Record().myItems) {
         const ItemSO* item = GameData::init->items->GetItemByID(held.id);
-        if (item && held.progress >= 1.0f && Worth(held.id) > Worth(Record().equiedItems.at(SlotFor(*item)).id)) {
+        if (item && held.progress >= 1.0f &&
+            Worth(held.id) > Worth(Record().equiedItems.at(SlotFor(*item)).id)) {
             return item;
         }
     }
@@ -126,7 +128,8 @@ void MenuBot::OpenLevelCard(int level) {
     };
     playtest.WaitUntil(Concat("the marker of level ", level), bringIntoView, 4 * Playtest::kPatience);
     playtest.TapWhenStill("the marker", [&] { return place().XY(); });
-    playtest.WaitUntil("the level's card", [marker] { return World::Find<MapSelector>()->selectedPoint == marker; });
+    playtest.WaitUntil("the level's card",
+                       [marker] { return World::Find<MapSelector>()->selectedPoint == marker; });
     playtest.Wait(kSettleTime);
     playtest.ShotOfScreen("level-card");
 }

@@ -144,7 +144,8 @@ std::optional<Wayfinder::Goal> Wayfinder::FirstAid() {
     const auto reachable = [](const FirstAidZone&, const Route& route) {
         return route.Shortfall() < kArrived;
     };
-    const std::optional<Vec3> place = healing ? NearestOnFoot(firstAids, longestDetour, reachable) : std::nullopt;
+    const std::optional<Vec3> place =
+        healing ? NearestOnFoot(firstAids, longestDetour, reachable) : std::nullopt;
     return place ? std::optional(Goal{*place, "first aid", true}) : std::nullopt;
 }
 

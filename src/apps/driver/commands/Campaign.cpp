@@ -35,7 +35,8 @@ private:
     bool careless = false;
 };
 
-const RegisterCommand<Campaign> registered("campaign", "Play the levels from the menu, or the one --scene names");
+const RegisterCommand<Campaign> registered("campaign",
+                                           "Play the levels from the menu, or the one --scene names");
 
 }  // namespace
 }  // namespace tolvane
