@@ -57,6 +57,14 @@ TEST_F(ProgramsTest, WhatCannotBeDoneIsSaidInOneLine) {
     ExpectRefusal({"env", "MESA_GLES_VERSION_OVERRIDE=2.0", kGame}, 1, "OpenGL ES 3.0");
 }
 
+TEST_F(ProgramsTest, TheBattleBenchmarkRunsWithoutFaults) {
+    for (const char* part : {"simulation", "drawing", "loading"}) {
+        Process bench({TOLVANE_BUILD "/bin/tolvane-bench", "battle", "--seconds", "0.1", "--only", part});
+        EXPECT_EQ(bench.Wait(), 0) << bench.Output();
+        EXPECT_THAT(bench.Output(), HasSubstr(R"({"simMs":)"));
+    }
+}
+
 TEST_F(ProgramsTest, TheGameBootsInAWindowKeepsItsProfileToItselfAndClosesOnASignal) {
     const VirtualDisplay display;
     const fs::path preferences = home.Path() / "tolvane" / "prefs.json";

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "apps/bench/battle/BattleBench.h"
 #include "apps/bench/server/ServerBench.h"
 #include "online/service/sql/Sql.h"
 
@@ -12,6 +13,19 @@ using namespace tolvane;
 constexpr int kExitBadArgument = 2;
 
 // Each benchmark is a folder beside this file, and a function here that declares its command.
+
+void AddBattleCommand(CLI::App& app) {
+    const auto options = std::make_shared<bench::BattleBenchOptions>();
+    CLI::App* command = app.add_subcommand("battle", "Measures the game in a heavy fight, and its loading");
+    command->add_option("--seconds", options->seconds, "How much of the fight each run measures")
+        ->check(CLI::Range(0.1f, 600.0f))
+        ->capture_default_str();
+    command->add_option("--only", options->only, "Leave out the other parts, as for a profiler")
+        ->check(CLI::IsMember({"simulation", "drawing", "loading"}));
+    command->add_option("--shots", options->shots, "Save the last picture at each graphics level here")
+        ->type_name("DIR");
+    command->callback([options] { bench::RunBattleBench(*options); });
+}
 
 void AddServerCommand(CLI::App& app) {
     const auto options = std::make_shared<bench::ServerBenchOptions>();
@@ -38,6 +52,7 @@ int Fail(const std::exception& error, int status) {
 int main(int argc, char** argv) try {
     CLI::App app("Measures Tolvane. Prints a table and, last, one JSON object.", "tolvane-bench");
     app.require_subcommand(1);
+    AddBattleCommand(app);
     AddServerCommand(app);
     try {
         app.parse(argc, argv);

@@ -13,6 +13,7 @@ public:
 
     /// Into the window.
     void Draw(engine::PixelSize size) { AtChosenQuality().Draw(size); }
+    void Draw(const engine::RenderTarget& target) { AtChosenQuality().Draw(target); }
     engine::Bitmap Capture(engine::PixelSize size) { return AtChosenQuality().Capture(size); }
     engine::DrawStats Stats() const { return renderer.Stats(); }
 

@@ -1,5 +1,5 @@
+#include "apps/allocations/Allocations.h"
 #include "engine/animation/Animator.h"
-#include "tests/support/Allocations.h"
 #include "tests/support/SceneTest.h"
 
 namespace tolvane::engine {

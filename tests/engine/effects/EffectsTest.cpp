@@ -1,9 +1,9 @@
+#include "apps/allocations/Allocations.h"
 #include "engine/effects/DecalProjector.h"
 #include "engine/effects/Fracture.h"
 #include "engine/effects/LineRenderer.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/TrailRenderer.h"
-#include "tests/support/Allocations.h"
 #include "tests/support/SceneTest.h"
 
 namespace tolvane::engine {

@@ -1,6 +1,6 @@
+#include "apps/allocations/Allocations.h"
 #include "engine/navigation/NavAgent.h"
 #include "tests/engine/navigation/NavigationTest.h"
-#include "tests/support/Allocations.h"
 
 namespace tolvane::engine {
 namespace {

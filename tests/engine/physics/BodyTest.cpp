@@ -1,8 +1,8 @@
+#include "apps/allocations/Allocations.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsTest.h"
-#include "tests/support/Allocations.h"
 
 namespace tolvane::engine {
 namespace {

@@ -1,7 +1,7 @@
+#include "apps/allocations/Allocations.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterJoint.h"
 #include "tests/engine/physics/PhysicsTest.h"
-#include "tests/support/Allocations.h"
 
 namespace tolvane::engine {
 namespace {

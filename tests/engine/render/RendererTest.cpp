@@ -1,3 +1,4 @@
+#include "apps/allocations/Allocations.h"
 #include "engine/models/Model.h"
 #include "engine/models/Outline.h"
 #include "engine/render/Renderer.h"
@@ -5,7 +6,6 @@
 #include "engine/render/gpu/OffscreenContext.h"
 #include "engine/render/gpu/RenderTarget.h"
 #include "engine/render/gpu/Shader.h"
-#include "tests/support/Allocations.h"
 #include "tests/support/SceneTest.h"
 
 namespace tolvane::engine {

@@ -1,5 +1,5 @@
+#include "apps/allocations/Allocations.h"
 #include "tests/engine/widgets/WidgetTest.h"
-#include "tests/support/Allocations.h"
 
 namespace tolvane::engine {
 namespace {

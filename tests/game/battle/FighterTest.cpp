@@ -1,8 +1,8 @@
+#include "apps/allocations/Allocations.h"
 #include "engine/input/Input.h"
 #include "game/core/battle/Defensive.h"
 #include "tests/game/battle/Dummy.h"
 #include "tests/game/support/BattleTest.h"
-#include "tests/support/Allocations.h"
 
 namespace tolvane {
 namespace {

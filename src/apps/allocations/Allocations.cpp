@@ -1,4 +1,4 @@
-#include "tests/support/Allocations.h"
+#include "apps/allocations/Allocations.h"
 
 #include <cstdlib>
 #include <new>
