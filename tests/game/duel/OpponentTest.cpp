@@ -56,6 +56,17 @@ TEST_F(OpponentTest, HeDodgesOnlyAGrenadeThatWouldReachHim) {
     }
 }
 
+TEST_F(OpponentTest, HeDodgesOutOfACoverThatHasCollapsed) {
+    StartQuietDuel(Base({}), Base({{kSandbags, 4, -5}}));
+    Opponent().GetDmg(10, kZero);
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Opponent().usedDef); }, 5s));
+    Opponent().usedDef->GetHit(1000);
+    const Vec3 start = Where();
+    Hub().e_granadeDrop.Raise(5, start + kRight, 1);
+    ASSERT_TRUE(RunUntil([] { return !Opponent().avaide; }, 4s));
+    EXPECT_GT(Distance(Where(), start), 1.0f);
+}
+
 TEST_F(OpponentTest, AWalkThatGetsNowhereIsGivenUp) {
     StartQuietDuel(Base({}), Base({{kSandbags, 40, 0}}));
     Hub().e_granadeDrop.Raise(5, Where() + kRight, 1);

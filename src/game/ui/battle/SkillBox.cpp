@@ -8,6 +8,12 @@ namespace {
 const RegisterComponents<SkillBox> registered;
 }
 
+void SkillBox::Describe(Fields& fields) {
+    CaptureBox::Describe(fields);
+    fields.Required("sphereCol", sphereCol);
+    fields.Optional("steps", steps);
+}
+
 void SkillBox::AddSkill() {
     GUI::inst->skillSelection->ActivateWindow([box = Ref<SkillBox>(this)] {
         if (box) {

@@ -31,11 +31,14 @@ void SettingsBars::Describe(Fields& fields) {
 }
 
 void SettingsBars::Open() {
-    Log::Error("Graphic: ", Chosen().graphic);
-    graphic->SetValueWithoutNotify(static_cast<float>(Chosen().graphic) / kLevelsPerBar);
+    currentGraphic = Chosen().graphic;
+    currentVibro = Chosen().vibro;
+    currentMusic = Chosen().music;
+    Log::Error("Graphic: ", currentGraphic);
+    graphic->SetValueWithoutNotify(static_cast<float>(currentGraphic) / kLevelsPerBar);
     audioSb->SetValueWithoutNotify(Chosen().volume);
-    music->SetValueWithoutNotify(static_cast<float>(Chosen().music));
-    vibro->SetValueWithoutNotify(static_cast<float>(Chosen().vibro));
+    music->SetValueWithoutNotify(static_cast<float>(currentMusic));
+    vibro->SetValueWithoutNotify(static_cast<float>(currentVibro));
     graphic->e_changed.Replace(this, &SettingsBars::MoveGraphic);
     audioSb->e_changed.Replace(this, &SettingsBars::MoveVolume);
     music->e_changed.Replace(this, &SettingsBars::MoveMusic);
@@ -50,14 +53,14 @@ void SettingsBars::Close() {
 
 void SettingsBars::UpdateGraphic(int level) {
     Log::Error("Quality ", level);
-    Chosen().graphic = level;
+    Chosen().graphic = currentGraphic = level;
     GameData::init->SaveSettings();
     Platform::SetQualityLevel(level);
 }
 
 void SettingsBars::MoveGraphic(float value) {
     const int level = value < kLowUpTo ? 0 : value > kHighFrom ? 2 : 1;
-    if (level != Chosen().graphic && value != kLowUpTo && value != kHighFrom) {
+    if (level != currentGraphic && value != kLowUpTo && value != kHighFrom) {
         UpdateGraphic(level);
         Audio::Play(clickSound);
     }
@@ -70,13 +73,16 @@ void SettingsBars::MoveVolume(float value) {
 }
 
 void SettingsBars::MoveMusic(float value) {
-    if (Flip(Chosen().music, value, "music")) {
-        GameData::init->music->UpdateSettings(Chosen().music != 0);
+    if (Flip(currentMusic, value, "music")) {
+        Chosen().music = currentMusic;
+        GameData::init->music->UpdateSettings(currentMusic != 0);
     }
 }
 
 void SettingsBars::MoveVibro(float value) {
-    Flip(Chosen().vibro, value, "Vibro");
+    if (Flip(currentVibro, value, "Vibro")) {
+        Chosen().vibro = currentVibro;
+    }
 }
 
 bool SettingsBars::Flip(int& setting, float value, std::string_view name) const {

@@ -31,6 +31,11 @@ private:
     Ref<Slider> music;
     Ref<Slider> vibro;
     Asset<AudioClip> clickSound;
+
+    // What the bars stand for, so that a drag within one step changes nothing.
+    int currentGraphic = 0;
+    int currentVibro = 1;
+    int currentMusic = 1;
 };
 
 }  // namespace tolvane

@@ -216,7 +216,7 @@ bool NPC_pvp::GetDmg(float dmg, Vec3 fromPos) {
     }
     if (weapon && weapon->HasArmor()) {
         if (weapon->AbsorbHit(dmg, *hpBar)) {
-            weapon->Drop(transform->Forward());
+            DropWeapon();
         }
         return false;
     }
@@ -230,6 +230,10 @@ bool NPC_pvp::GetDmg(float dmg, Vec3 fromPos) {
     return true;
 }
 
+void NPC_pvp::DropWeapon() {
+    weapon->Drop(transform->Forward());
+}
+
 void NPC_pvp::Die(Vec3 fromPos) {
     audioController->Silence();
     Audio::PlayAt(deathSound, transform->Position());
@@ -237,13 +241,17 @@ void NPC_pvp::Die(Vec3 fromPos) {
     RetireBar(*hpBar);
     GameLogic::init->SpawnItems({}, kCoinDelay, enemyCenter, false);
     if (GameData::init->settings->useRB) {
-        dollController->Collapse(anim, fromPos, DeathPush(transform->Position(), fromPos, distance));
+        ActivateDoll(fromPos, DeathPush(transform->Position(), fromPos, distance));
     } else {
         anim->SetInt(kDie, DeathPose(*transform, fromPos));
     }
     agent->SetEnabled(false);
     GameLogic::init->KillEnemy(enemyInfo);
     (ally ? gameLogic->playerAlly : gameLogic->enemyAlly).Remove(Ref(this));
+}
+
+void NPC_pvp::ActivateDoll(Vec3 pos, Vec3 pow) {
+    dollController->Collapse(anim, pos, pow);
 }
 
 }  // namespace tolvane

@@ -47,7 +47,9 @@ private:
     bool MayFireAt(Ref<ITarget> foe, std::string_view outOfRangeNote) const;
     Task TurnTo(Ref<ITarget> foe, CancelToken token);
     void Fire(CancelToken token);
+    void DropWeapon();
     void Die(Vec3 fromPos);
+    void ActivateDoll(Vec3 pos, Vec3 pow);
 
     float turnSpeed = 360.0f;  ///< Degrees a second.
     Ref<Animator> anim;

@@ -321,7 +321,7 @@ Task PlayerAI::CheckGranade(float d, Vec3 pos, float range, CancelToken token) {
 
 Task PlayerAI::Dodge(Vec3 pos, CancelToken token) {
     co_await FindDef(token);
-    if (usedDef) {
+    if (Shelters(usedDef)) {
         co_return;
     }
     const Vec3 away = (transform->Position() - pos).Flat().Normalized();

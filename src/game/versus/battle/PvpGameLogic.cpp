@@ -11,6 +11,7 @@
 #include "game/versus/battle/LandMine.h"
 #include "game/versus/battle/NPC_pvp.h"
 #include "game/versus/battle/PlayerAI.h"
+#include "game/world/enemies/ModelCombiner.h"
 
 namespace tolvane {
 namespace {
@@ -78,15 +79,14 @@ void PvpGameLogic::OnDestroy() {
 
 Task PvpGameLogic::Begin() {
     co_await NextFrame();  // Units look for targets at once, so the soldiers have to be there.
-    co_await GenerateBase(true);
-    co_await GenerateBase(false);
+    co_await GenerateBase(Match().playerData, true);
+    co_await GenerateBase(Match().enemyData, false);
     NameEnemy();
     enemy->LoadPlayerAI(Match().enemyData, this);
     CheckGame();
 }
 
-Task PvpGameLogic::GenerateBase(bool isPlayer) {
-    const NetworkData data = isPlayer ? Match().playerData : Match().enemyData;
+Task PvpGameLogic::GenerateBase(NetworkData data, bool isPlayer) {
     for (const PlayerBuilding& stored : data.pB) {
         const BuildingSO* building = GameData::init->items->GetBildingByID(stored.bID);
         if (!building) {
@@ -105,6 +105,8 @@ void PvpGameLogic::Enlist(Entity& placed, const BuildingSO& building, bool isPla
         if (const Ref<NPC_pvp> unit = placed.Get<NPC_pvp>()) {
             unit->ActivateUnit(this, *unitData, isPlayer);
             (isPlayer ? playerAlly : enemyAlly).push_back(unit);
+        } else if (const Ref<ModelCombiner> statue = placed.Get<ModelCombiner>()) {
+            statue->SetData(unitData->modelPresset);
         }
     } else if (const auto* mineData = dynamic_cast<const MineSO*>(&building)) {
         if (const Ref<LandMine> mine = placed.Get<LandMine>()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/battle/ITarget.h"
+#include "game/core/data/NetworkData.h"
 
 namespace tolvane {
 
@@ -35,7 +36,7 @@ private:
 
     Task Begin();
     /// Places one building a frame.
-    Task GenerateBase(bool isPlayer);
+    Task GenerateBase(NetworkData data, bool isPlayer);
     void Enlist(Entity& placed, const BuildingSO& building, bool isPlayer);
     void NameEnemy() const;
     Task CheckGame();

@@ -55,7 +55,7 @@ struct Price {
 void LevelFailedGUI::Describe(Fields& fields) {
     fields.Required("bgImg", bgImg);
     fields.Required("clickBtn", clickBtn);
-    fields.Required("headerTr", headerTr);
+    fields.Required("headerTmp", headerTmp);
     fields.Required("discTmp", discTmp);
     fields.Required("continueTmp", continueTmp);
     fields.Required("timerTmp", timerTmp);
@@ -76,7 +76,7 @@ void LevelFailedGUI::Activate(Answer action, DamageSource source) {
     discTmp->Set(Localize(Concat(source, Random().Range(0, kTextsPerCause))));
     continueTmp->Set(Localize("continue") + "?");
     timerTmp->Set(Fixed(kOfferSeconds, 1));
-    headerTr->SetLocalScale(kZero);
+    headerTmp->SetLocalScale(kZero);
     timerTmp->transform->SetLocalScale(kZero);
     pS->Clear();
     pS->Play();
@@ -109,7 +109,7 @@ void LevelFailedGUI::SetUpButtons() {
 Sequence LevelFailedGUI::Opening() {
     return Sequence(this)
         .Append(Animate(bgImg).Fade(kBackdropAlpha, kFadeTime).Ease(Ease::Linear))
-        .Append(Animate(headerTr).Scale(1.0f, kStepTime).Ease(Ease::OutElastic))
+        .Append(Animate(headerTmp).Scale(1.0f, kStepTime).Ease(Ease::OutElastic))
         .Append(Animate(discTmp).Reveal(kStepTime))
         .Append(Animate(continueTmp).Reveal(kStepTime))
         .Append(Animate(payGold->transform).LocalRotate(kFacing, kTurnTime))

@@ -32,8 +32,8 @@ private:
 
     Ref<Image> bgImg;
     Ref<Button> clickBtn;
-    Ref<Transform> headerTr;
-    Ref<Text> discTmp;  ///< What he fell to.
+    Ref<Transform> headerTmp;  ///< The title, with its skull and plate.
+    Ref<Text> discTmp;         ///< What he fell to.
     Ref<Text> continueTmp;
     Ref<Text> timerTmp;
     Ref<Text> payCountTmp;

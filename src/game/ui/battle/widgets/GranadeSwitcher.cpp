@@ -15,6 +15,10 @@ void SetTimeScale(float scale) {
 
 }  // namespace
 
+void GranadeSwitcher::Describe(Fields& fields) {
+    fields.Required("layout", layout);
+}
+
 void GranadeSwitcher::OnDragBegin(const Pointer& /*pointer*/) {
     EaseTimeScale(kSlowMotion);
     Log::Error("Begin");

@@ -27,6 +27,7 @@ void NewItemGUI::Describe(Fields& fields) {
     fields.Required("maskImg", maskImg);
     fields.Optional("ease", ease);
     fields.Required("time", time);
+    fields.Optional("interval", interval);
     fields.Required("clickBtn", clickBtn);
     fields.Required("openSound", openSound);
     fields.Required("fillSound", fillSound);

@@ -28,7 +28,8 @@ private:
     Ref<Image> iconImg;
     Ref<Image> maskImg;  ///< Hides the part that is still missing.
     Ease ease = Ease::OutBack;
-    float time = 0.0f;  ///< Seconds that each main step takes.
+    float time = 0.0f;      ///< Seconds that each main step takes.
+    float interval = 0.0f;  ///< Has no effect: the steps follow each other at once.
     Ref<Button> clickBtn;
     Asset<AudioClip> openSound;
     Asset<AudioClip> fillSound;

@@ -213,7 +213,7 @@ void InventoryWin::HideSelection() {
     selectedMenu->Hide();
 }
 
-void InventoryWin::LoadInfoWin(const ItemSO& item) {
+void InventoryWin::LoadInfoWin(const ItemSO& item, Place /*slot*/) {
     informationUI->LoadInfo(item);
 }
 

@@ -33,7 +33,7 @@ public:
     void SwitchSelection(const ItemSO* item, Ref<Widget> tapped, Place slot, float progress);
     void HideSelection();
     void LastClicked(Ref<Item> it) { lastSelected = it; }
-    void LoadInfoWin(const ItemSO& item);
+    void LoadInfoWin(const ItemSO& item, Place slot);
 
     /// Puts on the item of the cell that was tapped last. A grenade first waits for a slot to be chosen.
     void Equip(const ItemSO& sel);

@@ -12,13 +12,14 @@ constexpr Seconds kResetTime = 2s;
 
 void ItemPreview::Describe(Fields& fields) {
     fields.Required("turntable", turntable);
+    fields.Required("meshFilter", meshFilter);
     fields.Required("meshRend", meshRend);
     fields.Optional("speed", speed);
 }
 
 void ItemPreview::LoadData(Asset<ModelAsset> mesh, const Material& mat) {
     entity->SetActive(true);
-    meshRend->SetModel(mesh);
+    meshFilter->SetModel(mesh);
     meshRend->material = mat;
     active = true;
 
@@ -28,7 +29,7 @@ void ItemPreview::LoadData(Asset<ModelAsset> mesh, const Material& mat) {
     turntable->SetLocalEulerAngles(kRestAngles);
     const Bounds bounds = mesh->WholeMesh().bounds;
     const float scale = 1.0f / bounds.Size().Length();
-    Transform& model = *meshRend->transform;
+    Transform& model = *meshFilter->transform;
     model.SetLocalScale(kOne * scale);
     model.SetLocalPosition(model.LocalRotation() * bounds.Center() * -scale);
 }

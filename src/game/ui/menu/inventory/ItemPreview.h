@@ -26,7 +26,9 @@ private:
     void Update() override;
 
     Ref<Transform> turntable;
-    Ref<Model> meshRend;  ///< Under the turntable.
+    // What takes the shape and what takes the material: one model under the turntable is both.
+    Ref<Model> meshFilter;
+    Ref<Model> meshRend;
     float speed = 20.0f;  ///< Degrees a second.
 
     bool active = false;  ///< It has a model.

@@ -34,9 +34,9 @@ void SelectionMenuUI::LoadInfo(const ItemSO& selected, Ref<InventoryWin> win, In
     equipTmp->Set(Localize(worn ? "takeoff" : "puton"));
     itemSlot->LoadItem(shown, nullptr, win);
 
-    buttonInfo->e_click.Replace(this, [this, win, item = shown] {
+    buttonInfo->e_click.Replace(this, [this, win, sl, item = shown] {
         Hide();
-        win->LoadInfoWin(*item);
+        win->LoadInfoWin(*item, sl);
     });
     buttonEquip->e_click.Replace(this, [this, win, worn, item = shown] {
         Hide();

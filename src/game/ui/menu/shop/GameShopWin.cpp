@@ -15,6 +15,15 @@ constexpr Seconds kBannerRoundTime = 15s;
 constexpr float kSecondBannerFrom = 0.33f;
 constexpr float kThirdBannerFrom = 0.66f;
 
+/// Gives each entry that has a tile to it again: the first to `first`, and the others to its copies.
+template <class Entry>
+void Refill(const List<Entry>& entries, Ref<ShopItem> first, const List<Ref<ShopItem>>& copies,
+            const auto&... extra) {
+    for (int i = 0; i < entries.Count() && i <= copies.Count(); ++i) {
+        (i == 0 ? first : copies[i - 1])->LoadItemData(entries[i], extra...);
+    }
+}
+
 }  // namespace
 
 void GameShopWin::Describe(Fields& fields) {
@@ -29,6 +38,8 @@ void GameShopWin::Describe(Fields& fields) {
     fields.Required("myItemsDatas", myItemsDatas);
     fields.Required("myMoneyDatas", myMoneyDatas);
     fields.Required("myGoldDatas", myGoldDatas);
+    fields.Required("moneySO", moneySO);
+    fields.Required("goldSO", goldSO);
     fields.Required("infUI", infUI);
     fields.Check(sections.size() == toggles.size(), "each section has one toggle");
 }
@@ -43,6 +54,7 @@ void GameShopWin::Activate(Done res, bool value) {
 }
 
 void GameShopWin::Open() {
+    scrollRect = sRect->widget;
     entity->SetActive(true);
     LoadMoneyItems(true);
     LoadGoldItems(true);
@@ -112,9 +124,9 @@ void GameShopWin::TurnBanners() {
 }
 
 void GameShopWin::MeasureSections() {
-    sRect->widget->RebuildLayout();
+    scrollRect->RebuildLayout();
     const Widget& page = *sRect->GetContent();
-    const float range = std::max(page.Height() - sRect->widget->Height(), 1.0f);
+    const float range = std::max(page.Height() - scrollRect->Height(), 1.0f);
     positions.clear();
     for (const Ref<Widget>& section : sections) {
         const float top = section->transform->LocalPosition().y + section->Area().max.y;
@@ -154,13 +166,9 @@ void GameShopWin::SpendMoney(int /*count*/) {
 }
 
 void GameShopWin::RefreshTiles() {
-    for (int i = 0; i < myMoneyDatas.Count(); ++i) {
-        (i == 0 ? moneyShopItem : moneyItems[i - 1])->LoadItemData(myMoneyDatas[i]);
-    }
-    if (!myItemsDatas.empty()) {
-        gearShopItem->LoadItemData(myItemsDatas.front(), infUI);
-    }
-    sRect->widget->RebuildLayout();
+    Refill(myMoneyDatas, moneyShopItem, moneyItems);
+    Refill(myItemsDatas, gearShopItem, gearItems, infUI);
+    scrollRect->RebuildLayout();
 }
 
 }  // namespace tolvane

@@ -11,6 +11,7 @@ public:
     using CurrencyType = tolvane::CurrencyType;
     using ItemSlotData = tolvane::ItemSlotData;
     using MoneySlotData = tolvane::MoneySlotData;
+    using GoldSlotData = tolvane::GoldSlotData;
 
     void Describe(Fields& fields) override;
     void Activate(Done res, bool value) override;
@@ -55,9 +56,14 @@ private:
     List<ItemSlotData> myItemsDatas;
     List<MoneySlotData> myMoneyDatas;
     List<MoneySlotData> myGoldDatas;
+    Asset<ItemSO> moneySO;
+    Asset<ItemSO> goldSO;
     Ref<ItemInformationUI> infUI;
 
-    List<float> positions;  ///< Where each section begins, which depends on the shape of the screen.
+    Ref<Widget> scrollRect;  ///< Of `sRect`.
+    List<float> positions;   ///< Where each section begins, which depends on the shape of the screen.
+    // The copies of each first tile.
+    List<Ref<ShopItem>> gearItems;
     List<Ref<ShopItem>> moneyItems;
     List<Ref<ShopItem>> goldItems;
     Tween _tw;  ///< Turns the banners.

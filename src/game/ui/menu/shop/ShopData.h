@@ -38,4 +38,10 @@ struct MoneySlotData {
     int buyPrice = 0;
 };
 
+/// A pack of gold by its name alone. The shop lists its gold as MoneySlotData, which also has an amount.
+struct GoldSlotData {
+    Asset<ItemSO> item;
+    std::string key;
+};
+
 }  // namespace tolvane
