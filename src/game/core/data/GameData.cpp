@@ -102,7 +102,7 @@ Task GameData::Boot() {
     Scenes::AllowActivation();
 }
 
-void GameData::OnAppPause(bool paused) {
+void GameData::OnApplicationPause(bool paused) {
     if (!gameLoaded) {
         return;
     }

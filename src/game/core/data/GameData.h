@@ -98,8 +98,10 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnAppPause(bool paused) override;
+    void OnAppPause(bool paused) override { OnApplicationPause(paused); }
 
+    /// Leaving the game saves and stops it; coming back to a campaign battle opens its pause window.
+    void OnApplicationPause(bool paused);
     Task Boot();
     void FillMissionSlots();
     void Spend(int& balance, Event<int>& spent, const Spent& res, int price);

@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "game/core/battle/GameLogic.h"
 #include "game/core/battle/Pool.h"
+#include "game/core/battle/SlowMotion.h"
 #include "game/core/data/GameData.h"
 #include "game/core/player/Granade.h"
 #include "game/core/player/Player.h"
@@ -19,9 +20,7 @@ constexpr auto kEquipDelay = 100ms;
 constexpr auto kAttackDelay = 100ms;
 constexpr auto kRefreshPeriod = 1000ms;
 constexpr auto kTurnTime = 0.2s;
-constexpr auto kTimeScaleEase = 0.35s;
 
-constexpr float kSlowMotion = 0.05f;
 constexpr float kFullLeadDistance = 17.0f;  ///< A target this far away is led by all of its offset.
 constexpr float kMarkDepth = 7.0f;
 constexpr float kSlowestTraced = 1.0f;  ///< Keeps a step of the arc short where the grenade all but stands.
@@ -86,8 +85,7 @@ void PlayerAttack::CancelAim() {
 void PlayerAttack::ResetScale(float next) {
     timeScaleTw.Kill();
     const auto setScale = [this](float scale) {
-        Clock::SetScale(scale);
-        Clock::SetFixedStep(scale * Clock::kDefaultFixedStep);
+        SetTimeScale(scale);
         _scaleSwipe = 1.0f / scale;
     };
     timeScaleTw = TweenProperty({Id(), Id()}, &Clock::Scale, setScale, next, kTimeScaleEase);

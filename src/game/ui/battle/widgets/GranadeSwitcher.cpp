@@ -1,19 +1,11 @@
 #include "game/ui/battle/widgets/GranadeSwitcher.h"
 
+#include "game/core/battle/SlowMotion.h"
+
 namespace tolvane {
 namespace {
-
 const RegisterComponents<GranadeSwitcher> registered;
-
-constexpr float kSlowMotion = 0.05f;
-constexpr auto kEaseTime = 350ms;
-
-void SetTimeScale(float scale) {
-    Clock::SetScale(scale);
-    Clock::SetFixedStep(Clock::kDefaultFixedStep * scale);
 }
-
-}  // namespace
 
 void GranadeSwitcher::Describe(Fields& fields) {
     fields.Required("layout", layout);
@@ -32,7 +24,7 @@ void GranadeSwitcher::OnDragEnd(const Pointer& /*pointer*/) {
 void GranadeSwitcher::EaseTimeScale(float to) {
     timeScaleTween.Kill();
     // It reads the scale when it begins, which during a pause is only after the pause.
-    timeScaleTween = TweenProperty({Id(), Id()}, &Clock::Scale, &SetTimeScale, to, kEaseTime);
+    timeScaleTween = TweenProperty({Id(), Id()}, &Clock::Scale, &SetTimeScale, to, kTimeScaleEase);
 }
 
 }  // namespace tolvane
