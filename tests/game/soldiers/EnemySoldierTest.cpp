@@ -1,6 +1,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "game/ui/battle/GUI.h"
 #include "game/ui/battle/HpBar.h"
+#include "game/world/allies/NPC.h"
 #include "game/world/enemies/Death.h"
 #include "game/world/enemies/Doll_Controller.h"
 #include "game/world/enemies/EnemySoldier.h"
@@ -84,6 +85,26 @@ TEST_F(EnemySoldierTest, ALaterStunTakesThePlaceOfAnEarlierOne) {
     EXPECT_EQ(ShotsIn(2s), 0);  // He has to look round and take aim first.
     EXPECT_FALSE(soldier->animator->GetBool("Blinded"));
     EXPECT_NEAR(ShotsIn(11s), usual, 1);
+}
+
+TEST_F(EnemySoldierTest, KilledInTheFrameOfAStunHeIsNotBlinded) {
+    Post({0, 0, 8});
+    soldier->Stun(kZero, 2.0f);
+    soldier->GetDmg(1000, kZero);
+    Step(3);
+    EXPECT_FALSE(soldier->animator->GetBool("Blinded"));
+}
+
+TEST_F(EnemySoldierTest, HeFiresOnAnAllyInRangeThoughThePlayerIsNearer) {
+    const Ref<NPC> ally = Place<NPC>("allies/ally", {8, 0, 6});
+    Step();
+    ally->ActivateNPC(NPC::NpcStage::ally, Hub().player);
+    ally->agent->speed = ally->attackDist = 0.0f;
+    ally->hp = ally->maxHp = 10000.0f;
+    Post({0, 0, 6});
+    Run(10s);
+    EXPECT_LT(ally->hp, ally->maxHp);
+    EXPECT_EQ(Fighter().hp, Fighter().maxHp);
 }
 
 TEST_F(EnemySoldierTest, LuredTooFarHeRunsBackToHisPostAndWatchesAgain) {

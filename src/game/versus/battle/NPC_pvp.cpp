@@ -36,8 +36,6 @@ constexpr float kHomeAngularSpeed = 100.0f;
 constexpr auto kRunPollPeriod = 200ms;
 constexpr auto kTurnHomeTime = 0.5s;
 
-constexpr float kQuietestStride = 0.1f;  ///< The speed below which he is not heard.
-constexpr float kLoudestStride = 20.0f;
 constexpr float kCoinDelay = 2.0f;
 
 }  // namespace
@@ -97,10 +95,7 @@ void NPC_pvp::Update() {
         return;
     }
     iMove = agent->Velocity();
-    const float speed = iMove.Length();
-    if (speed > kQuietestStride) {
-        audioController->PlayMoving(speed / kLoudestStride);
-    } else if (!_shootBool) {
+    if (!audioController->PlaySteps(iMove.Length()) && !_shootBool) {
         audioController->aS->Stop();
     }
 }

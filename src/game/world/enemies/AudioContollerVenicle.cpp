@@ -5,6 +5,10 @@ namespace {
 
 const RegisterComponents<AudioContollerVenicle> registered;
 
+// Speeds.
+constexpr float kQuietestStride = 0.1f;
+constexpr float kLoudestStride = 20.0f;
+
 }  // namespace
 
 void AudioContollerVenicle::Describe(Fields& fields) {
@@ -21,12 +25,22 @@ void AudioContollerVenicle::PlayShot() {
     aS->Play();
 }
 
-void AudioContollerVenicle::PlayMoving(float volume) {
+bool AudioContollerVenicle::PlaySteps(float speed) {
+    if (speed <= kQuietestStride) {
+        return false;
+    }
     aS->SetClip(moveSound);
     aS->loop = true;
-    aS->volume = volume;
+    aS->volume = speed / kLoudestStride;
     if (!aS->IsPlaying()) {
         aS->Play();
+    }
+    return true;
+}
+
+void AudioContollerVenicle::StopSteps() {
+    if (aS->loop) {
+        aS->Stop();
     }
 }
 

@@ -12,8 +12,11 @@ public:
 
     /// Plays `shootSound` once, in the place of whatever the source was playing.
     void PlayShot();
-    /// Keeps `moveSound` looping at this volume.
-    void PlayMoving(float volume);
+    /// Keeps `moveSound` looping, the louder the faster he goes. Answers false, and does nothing, for a speed
+    /// at which he counts as standing.
+    bool PlaySteps(float speed);
+    /// Leaves a shot to ring out.
+    void StopSteps();
     /// For good.
     void Silence();
 

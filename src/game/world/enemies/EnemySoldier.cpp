@@ -1,17 +1,10 @@
 #include "game/world/enemies/EnemySoldier.h"
 
-#include "engine/animation/Animator.h"
-#include "engine/audio/Audio.h"
-#include "engine/models/Outline.h"
-#include "engine/navigation/NavAgent.h"
 #include "game/core/battle/GameLogic.h"
-#include "game/core/data/GameData.h"
+#include "game/core/player/Player.h"
 #include "game/core/player/PlayerMovement.h"
-#include "game/ui/battle/HpBar.h"
 #include "game/world/allies/NPC.h"
 #include "game/world/enemies/AudioContollerVenicle.h"
-#include "game/world/enemies/Death.h"
-#include "game/world/enemies/Doll_Controller.h"
 #include "game/world/enemies/GunnerPose.h"
 #include "game/world/enemies/Quarry.h"
 #include "game/world/enemies/Weapon.h"
@@ -23,9 +16,7 @@ using namespace gunner;
 
 const RegisterComponents<EnemySoldier> registered;
 
-// What a hard run multiplies by.
-constexpr float kHardTurnSpeed = 2.0f;
-constexpr float kHardWalkSpeed = 1.55f;
+constexpr float kHardTurnSpeed = 2.0f;  ///< What a hard run multiplies by.
 
 // Chase ranges.
 constexpr float kBerserkRange = 1000.0f;
@@ -42,7 +33,6 @@ constexpr float kFurthestTarget = 20.0f;
 constexpr float kAimedWithin = 10.0f;  ///< Degrees.
 constexpr float kAimingTurnSpeed = 7.0f;
 constexpr float kAimedTurnSpeed = 3.0f;
-constexpr float kWalkingAngularSpeed = 5000.0f;
 
 // Backing off.
 constexpr float kTooClose = 2.0f;
@@ -52,72 +42,31 @@ constexpr float kBackOffPace = 0.5f;
 constexpr auto kBackOffPollPeriod = 200ms;
 constexpr float kArrived = 0.2f;
 
-// Going back to his post.
-constexpr auto kGiveUpTime = 1500ms;
-constexpr auto kShortestRunHome = 1500ms;
-constexpr auto kRunHomePollPeriod = 400ms;
 constexpr auto kLeavePollPeriod = 500ms;
-constexpr float kRunSpeed = 10.0f;
-constexpr float kAtPost = 0.4f;
-
-constexpr float kQuietestStride = 0.1f;  ///< The speed below which he is not heard.
-constexpr float kLoudestStride = 20.0f;
-
-const Settings& Tuning() {
-    return *GameData::init->settings;
-}
 
 }  // namespace
 
 void EnemySoldier::Describe(Fields& fields) {
-    Target::Describe(fields);
-    fields.Required("distance", distance);
+    Infantryman::Describe(fields);
     fields.Optional("turnSpeed", turnSpeed);
     fields.Optional("maxDistance", maxDistance);
-    fields.Required("weapon", weapon);
-    fields.Required("meshAgent", meshAgent);
-    fields.Optional("outline", outline);
-    fields.Required("animator", animator);
-    fields.Required("hpBar", hpBar);
-    fields.Required("enemyCenter", enemyCenter);
     fields.Required("audioCon", audioCon);
-    fields.Optional("deathSound", deathSound);
 }
 
 void EnemySoldier::OnStart() {
-    if (Tuning().hardMode) {
-        Harden();
-    }
-    walkSpeed = meshAgent->speed;
-    animator->SetFloat(kReloadingSpeed, kReloadClipTime / weapon->reloadTime);
-    Target::OnStart();
-
-    playerMovement = GameLogic::init->player->playerMovement;
-    dollController = entity->GetInChildren<Doll_Controller>();
-    weapon->owner = this;
-    hp = maxHp;
-    DeactivateTarget();
-    hpBar->Hide();
-
-    meshAgent->Warp(GameLogic::GetClosestNavMeshPoint(transform->Position()));
-    initPos = transform->Position();
-    GameLogic::init->e_gameOver.Subscribe(this, &EnemySoldier::GameOver);
+    Infantryman::OnStart();
     StartLoops();
 }
 
 void EnemySoldier::Harden() {
+    Infantryman::Harden();
     turnSpeed *= kHardTurnSpeed;
-    meshAgent->speed *= kHardWalkSpeed;
-    weapon->Harden();
 }
 
 void EnemySoldier::Update() {
     iMove = meshAgent->Velocity();
-    const float speed = iMove.Length();
-    if (speed > kQuietestStride) {
-        audioCon->PlayMoving(speed / kLoudestStride);
-    } else if (!_shootBool && audioCon->aS->loop) {
-        audioCon->aS->Stop();
+    if (!audioCon->PlaySteps(iMove.Length()) && !_shootBool) {
+        audioCon->StopSteps();
     }
 }
 
@@ -228,15 +177,7 @@ Task EnemySoldier::TakeAim(CancelToken token) {
 }
 
 Task EnemySoldier::ResetPosition(bool refind) {
-    co_await Wait(kGiveUpTime);
-    if (hp <= 0.0f) {
-        co_return;
-    }
-    RunToPost();
-    co_await Wait(kShortestRunHome);
-    while (meshAgent->RemainingDistance() > kAtPost) {
-        co_await Wait(kRunHomePollPeriod);
-    }
+    co_await RunHome();
     if (hp <= 0.0f) {
         co_return;
     }
@@ -255,23 +196,15 @@ Task EnemySoldier::ResetEnemy(bool stun, float delay) {
     co_await NextFrame(token);
 
     checkToken.Renew();
-    Log::Error("Reset: ", entity->name);
-    animator->SetBool(kAggro, Distance(transform->Position(), QuarryPosition(nullptr)) < weapon->distance);
-    animator->SetBool(kBlinded, stun);
-    animator->SetBool(kReloading, false);
-    Halt();
+    ShowReset(stun);
     if (stun) {
         co_await Wait(WholeMs(delay), token);
         animator->SetBool(kBlinded, false);
     }
-    // The player's death, or his own, may have called the fight off while he was blinded.
+    // The player's death may have called the fight off while he was blinded.
     if (!checkToken.IsCancelled()) {
         StartLoops();
     }
-}
-
-void EnemySoldier::Stun(Vec3 /*pos*/, float delay) {
-    ResetEnemy(true, delay);
 }
 
 void EnemySoldier::BerserkToTarget(Ref<Player> player) {
@@ -298,81 +231,15 @@ Task EnemySoldier::Leave() {
     entity->Destroy();
 }
 
-void EnemySoldier::GameOver(Player::DamageSource /*source*/) {
-    if (hp <= 0.0f) {
-        return;
-    }
-    DeactivateTarget();
-    if (playerMovement || targetNpc) {
-        StopLoops();
-        ResetPosition(false);
-    }
-}
-
-void EnemySoldier::Sel(bool v) {
-    if (outline) {
-        outline->SetEnabled(v);
-    }
-}
-
-bool EnemySoldier::GetDmg(float dmg, Vec3 fromPos) {
-    if (hp <= 0.0f) {
-        return false;
-    }
-    if (weapon && weapon->HasArmor()) {
-        animator->SetTrigger(kTakeDmg);
-        if (weapon->AbsorbHit(dmg, *hpBar)) {
-            weapon->Drop(transform->Forward());
-        }
-        return false;
-    }
-    hp -= dmg;
-    if (hp > 0.0f) {
-        hpBar->UpdateHp(hp / maxHp, false, false);
-        animator->SetTrigger(kTakeDmg);
-        return false;
-    }
-    Die(fromPos);
-    return true;
-}
-
 void EnemySoldier::Die(Vec3 fromPos) {
     audioCon->Silence();
-    Audio::PlayAt(deathSound, transform->Position());
-    StopLoops();
-    RetireBar(*hpBar);
-    DeactivateTarget();
-    GameLogic::init->SpawnItems({}, 0.0f, enemyCenter, false);
-    if (weapon) {
-        weapon->Drop(transform->Forward());
-    }
-    if (Tuning().useRB && dollController) {
-        dollController->Collapse(animator, fromPos, DeathPush(transform->Position(), fromPos, distance));
-    } else {
-        animator->SetInt(kDie, DeathPose(*transform, fromPos));
-    }
-    meshAgent->SetEnabled(false);
-    GameLogic::init->KillEnemy(enemyInfo);
+    Fall(fromPos, 0.0f);
 }
 
 void EnemySoldier::Chase(Vec3 target) {
     meshAgent->isStopped = false;
     meshAgent->SetDestination(target);
     animator->SetFloat(kSpeed, kChasing);
-}
-
-void EnemySoldier::Halt() {
-    meshAgent->SetDestination(transform->Position());
-    meshAgent->speed = walkSpeed;  // Whatever he was in the middle of.
-    animator->SetFloat(kSpeed, kStanding);
-}
-
-void EnemySoldier::RunToPost() {
-    meshAgent->speed = kRunSpeed;
-    meshAgent->angularSpeed = kWalkingAngularSpeed;
-    meshAgent->SetDestination(GameLogic::GetClosestNavMeshPoint(initPos));
-    animator->SetFloat(kSpeed, kRunning);
-    animator->SetBool(kReloading, false);
 }
 
 }  // namespace tolvane

@@ -4,6 +4,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "game/core/battle/GameLogic.h"
 #include "game/core/data/GameData.h"
+#include "game/core/player/Player.h"
 #include "game/world/enemies/EnemySoldier.h"
 #include "game/world/zones/HelicopterExplosionZone.h"
 

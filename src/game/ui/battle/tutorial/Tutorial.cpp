@@ -7,6 +7,7 @@
 #include "game/core/battle/Defensive.h"
 #include "game/core/battle/GameLogic.h"
 #include "game/core/battle/PathCreator.h"
+#include "game/core/player/Player.h"
 #include "game/core/player/PlayerMovement.h"
 #include "game/ui/battle/SkillBox.h"
 #include "game/world/allies/NPCZone.h"
