@@ -167,6 +167,22 @@ TEST_F(SkillChoiceTest, ACapturedBoxFreezesTheBattleUntilOneSkillIsTaken) {
     EXPECT_FALSE(Part("SkillChoice")->IsActive() || GUI::activeWindow);
 }
 
+TEST_F(SkillChoiceTest, ABoxOpensTwiceAsFastWithAnAllyInIt) {
+    StartBattle("[{ template: level/skill_box, position: [0, 0, 20] }]");
+    box = Find<SkillBox>("SkillBox");
+    const Seconds alone(box->timeToCollect);
+    MoveFighter({0, 0, 18.2f});
+    Run(alone * 0.9f);
+    MoveFighter(kZero);
+    Place("allies/ally", {1.6f, 0, 20});
+    Run(alone);
+    ASSERT_FALSE(box->collected);
+
+    MoveFighter({0, 0, 18.2f});
+    Run(alone * 0.6f);
+    EXPECT_TRUE(box->collected);
+}
+
 TEST_F(SkillChoiceTest, ATapSkipsTheOpeningAndSpareCardsAreHidden) {
     KeepOnlySkills(2);
     Capture();

@@ -15,6 +15,8 @@ public:
     bool _skillSelected = false;  ///< The choice has been made.
 
 private:
+    /// Everyone who stands in it with the player helps to open it.
+    bool RunsClock(const Collider& /*other*/) const override { return true; }
     void GiveContents() override { AddSkill(); }
 
     Ref<SphereCollider> sphereCol;  ///< The trigger.
