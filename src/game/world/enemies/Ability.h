@@ -35,8 +35,8 @@ struct Ability {
     float spawnDelay = 0.0f;      ///< Between the warnings of one use; a tank's wind-up; a volley's length.
     float explosionDelay = 0.0f;  ///< From a warning to its impact.
     float delayAnimActivate = 0.0f;
-    float accurity =
-        0.0f;  ///< The scatter's radius; a charge's length; how fast a volley follows its target.
+    /// The scatter's radius; a charge's length; how fast a volley follows its target.
+    float accurity = 0.0f;
     float minDmg = 0.0f;
     float maxDmg = 0.0f;
     float reloadAbilityTime = 0.0f;

@@ -83,6 +83,7 @@ void EnemyTower::OnStart() {
     DeactivateTarget();
     hpBar->Hide();
     CheckPlayer(checkToken.Renew());
+    GameLogic::init->e_gameOver.Subscribe(this, &EnemyTower::GameOver);
 }
 
 void EnemyTower::DeactivateTarget() const {
@@ -226,9 +227,13 @@ void EnemyTower::Destroy(Vec3 blast) {
     RetireBar(*hpBar);
     weapon->Remove();
     if (GameData::init->settings->useRB) {
-        dollController->Collapse(animator, blast, BlastDirection(transform->Position(), blast, distance));
+        ActivateDoll(blast, BlastDirection(transform->Position(), blast, distance));
     }
     GameLogic::init->KillEnemy(enemyInfo);
+}
+
+void EnemyTower::ActivateDoll(Vec3 pos, Vec3 pow) {
+    dollController->Collapse(animator, pos, pow);
 }
 
 }  // namespace tolvane

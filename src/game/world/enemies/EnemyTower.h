@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/effects/LineRenderer.h"
 #include "engine/navigation/NavObstacle.h"
+#include "game/core/battle/DamageSource.h"
 #include "game/core/battle/IDestoyable.h"
 #include "game/core/battle/Target.h"
 
@@ -39,6 +40,9 @@ private:
 
     /// Switches off its capsule and its laser. It is no override: losing the selection does neither.
     void DeactivateTarget() const;
+    /// The player's death changes nothing for it.
+    void GameOver(DamageSource /*source*/) {}
+    void ActivateDoll(Vec3 pos, Vec3 pow);
     Task CheckPlayer(CancelToken token);
     Task Shoot(CancelToken token);
     Task ResetUnit(bool refind);

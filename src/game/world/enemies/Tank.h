@@ -43,6 +43,7 @@ private:
     // Driving, in TankDriving.cpp.
     Routine PlanNextFrame(Vec3 target);
     Routine MoveByPath();
+    int pathCount() const { return path.Count(); }
     /// Steers and drives for one frame. `pace` is the share of its full speed that it has gathered.
     void DriveToNextCorner(float& pace);
     /// For a path of one corner.

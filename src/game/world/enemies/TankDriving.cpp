@@ -47,13 +47,13 @@ Routine Tank::MoveByPath() {
     framesSinceLook = 0;
     targetNpc = GameLogic::init->GetClosestAlly(transform->Position(), distance, 0.0f);
     KeepPlaying(audioVenicle->moveSound);
-    if (path.Count() < 2) {
+    if (pathCount() < 2) {
         TurnAndGlide();
         co_return;
     }
 
     float pace = 0.0f;
-    while (curPath < path.Count() - 1) {
+    while (curPath < pathCount() - 1) {
         co_await NextFrame();
         if (_useAbility || FollowStrayedTarget()) {
             co_return;

@@ -13,9 +13,11 @@ public:
 private:
     void OnStart() override;
 
-    Ref<Model> mesh;       ///< Its texture scrolls.
-    float speed = 0.0f;    ///< Repeats of the texture a second.
-    Ref<Model> mainRiver;  ///< Detail that the lowest graphics level does without.
+    Ref<Model> mesh;     ///< Its texture scrolls.
+    float speed = 0.0f;  ///< Repeats of the texture a second.
+    // The detail that the lowest graphics level does without: its look and its shape, which may be one Model.
+    Ref<Model> mainRiver;
+    Ref<Model> mainRiverF;
 };
 
 }  // namespace tolvane

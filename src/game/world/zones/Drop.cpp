@@ -20,6 +20,7 @@ constexpr float kReached = 0.1f;
 
 void Drop::Describe(Fields& fields) {
     fields.Optional("moveSpeed", moveSpeed);
+    fields.Required("meshFilter", meshFilter);
     fields.Required("meshRenderer", meshRenderer);
     fields.Required("textMesh", textMesh);
 }
@@ -41,7 +42,7 @@ void Drop::Reset() {
 }
 
 void Drop::Dress() {
-    meshRenderer->SetModel(item->meshLP);
+    meshFilter->SetModel(item->meshLP);
     meshRenderer->material = item->materialLP;
     const std::string& name = item->itemName.Text();
     textMesh->Set(count > 1 ? Concat(name, "(", count, ")") : name);

@@ -29,7 +29,8 @@ private:
     Routine FlyTo(Ref<Transform> player);
 
     float moveSpeed = 2.0f;
-    Ref<Model> meshRenderer;
+    Ref<Model> meshFilter;    ///< Is given the item's shape.
+    Ref<Model> meshRenderer;  ///< Is given its material.
     Ref<Text> textMesh;
 
     Ref<Transform> owner;
