@@ -116,6 +116,7 @@ TEST_F(EffectsTest, EveryEffectOfTheGameShowsSomethingAndOnlyLoopsOutlastAFewSec
         EXPECT_FALSE(InWorld(system).empty()) << name;
         Run(3s);
         EXPECT_EQ(system->IsPlaying(), Asset<ParticleEffect>::Named(name)->loop) << name;
+        Run(2s);  // A loop gains particles until its first ones die, which takes snow over 4 s.
         const auto before = AllocationCount();
         Run(3s);
         EXPECT_EQ(AllocationCount(), before) << name;

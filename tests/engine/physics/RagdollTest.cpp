@@ -32,6 +32,25 @@ constexpr std::array<Bone, 9> kSkeleton{{
     {"ForearmR", 7, -0.26f, 0.15f, 0.36f, 0.6f, kElbowMin, kElbowMax},
 }};
 
+/// Has a soldier's proportions.
+Template<> BareFigure() {
+    Content::AddFile("templates/figure.yaml", R"(
+name: Figure
+children:
+  - name: Body
+    position: [0, 0.72, 0]
+    children:
+      - { name: LegL, position: [-0.21, -0.04, 0], children: [{ name: ShinL, position: [0, -0.32, 0] }] }
+      - { name: LegR, position: [0.21, -0.04, 0], children: [{ name: ShinR, position: [0, -0.32, 0] }] }
+      - name: Chest
+        position: [0, 0.15, 0]
+        children:
+          - { name: ArmL, position: [-0.52, 0.47, 0], children: [{ name: ForearmL, position: [0, -0.3, 0] }] }
+          - { name: ArmR, position: [0.52, 0.47, 0], children: [{ name: ForearmR, position: [0, -0.3, 0] }] }
+)");
+    return Template<>::Named("figure");
+}
+
 using Ragdoll = List<Ref<Body>>;
 
 class RagdollTest : public PhysicsTest {
@@ -95,7 +114,7 @@ protected:
         EXPECT_LT(WidestGap(doll), 0.03f);
     }
 
-    Template<> figure = Template<>::Named("soldiers/soldier");
+    Template<> figure = BareFigure();
 };
 
 TEST_F(RagdollTest, ItIsThrownAwayFromTheBlastInOnePieceAndComesToRest) {
