@@ -5,6 +5,7 @@
 #include "game/core/battle/Pool.h"
 #include "game/core/data/GameData.h"
 #include "game/core/player/Granade.h"
+#include "game/core/player/Player.h"
 #include "game/world/allies/NPC.h"
 #include "game/world/enemies/Doll_Controller.h"
 #include "game/world/enemies/EnemySoldier.h"
