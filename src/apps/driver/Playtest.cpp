@@ -100,6 +100,9 @@ void Playtest::Step() {
     const int rate = options.framesPerSecond > 0 ? options.framesPerSecond : Clock::TargetFrameRate();
     Runtime::Current().Step(1.0f / static_cast<float>(rate));
     photographer.Watch();
+    if (afterStep) {
+        afterStep();
+    }
 }
 
 void Playtest::Wait(Seconds duration) {

@@ -85,6 +85,8 @@ public:
     }
 
     std::ostream& out;
+    /// Called after each frame, whoever asked for it. What it throws ends the action that is under way.
+    std::function<void()> afterStep;
 
 private:
     void PrintResult(bool ok);
