@@ -51,6 +51,15 @@ TEST_F(ListsTest, TheLeaderboardShowsThePlayerAndThenTwentyRanksAPage) {
     EXPECT_FALSE(Data().blockMap);
 }
 
+TEST_F(ListsTest, AListThatWasOpenWhenTheMenuWasLeftDoesNotBlockTheNextMenu) {
+    GoOnline();
+    OpenBase();
+    TapIn("Base", "HistoryButton");
+    ASSERT_TRUE(Data().blockMap);
+    EnterMenu();
+    EXPECT_FALSE(Data().blockMap);
+}
+
 TEST_F(ListsTest, OnlyALostFightOffersRevengeWhichWaitsForAVideo) {
     GoOnline();
     Me().SetFightsHistory({.fights = {{"Ann", 1, 16}, {"<br>Bo", 2, -16}, {"Cy", 3, 0}}});

@@ -23,6 +23,7 @@ constexpr float kLongestSpell = 12.0f;
 constexpr float kLongestMenuVisit = 150.0f;
 constexpr float kShortBattleVisit = 40.0f;
 constexpr float kLongBattleVisit = 420.0f;
+constexpr float kEarnestSpell = 150.0f;  ///< Long enough for the bots to tell that a level cannot be won.
 constexpr Seconds kRecoveryTime = 15s;
 
 // Gestures a second.
@@ -31,12 +32,19 @@ constexpr std::array kPacesBesideBots{0.0f, 0.0f, 0.3f};
 
 constexpr std::array kWildnesses{0.05f, 0.1f, 0.3f, 1.0f};
 constexpr float kStayingShare = 0.65f;
-constexpr float kBaseShare = 0.4f;  ///< Of the battles that he sets out for, once the base is open.
+constexpr float kEarnestShare = 0.1f;  ///< Of the bots' spells.
+constexpr float kBaseShare = 0.4f;     ///< Of the battles that he sets out for, once the base is open.
 constexpr int kFramesBetweenLooks = 15;
 
 constexpr std::array<std::string_view, 2> kWaysToGiveUp{"PauseHome", "PauseLeave"};
 constexpr std::array<std::string_view, 6> kTabs{"ShopTab", "InventoryTab", "MapTab",
                                                 "BaseTab", "MissionsTab",  "SettingsTab"};
+
+using Names = std::span<const std::string_view>;
+
+Names Exits() {
+    return GameLogic::init ? Names(kWaysToGiveUp) : Names(kTabs);
+}
 
 bool IsPaused() {
     return GUI::inst->pauseWin->entity->IsActive();
@@ -104,8 +112,7 @@ void Monkey::AfterStep() {
     }
     paws.Update();
     if (random.Value() < gesturesPerSecond * Clock::RealDelta()) {
-        paws.Fidget(mood.staysOn ? GameLogic::init ? std::span<const std::string_view>(kWaysToGiveUp) : kTabs
-                                 : std::span<const std::string_view>());
+        paws.Fidget(mood.staysOn ? Exits() : Names());
     }
     const bool changed = scene != Scenes::ActiveRoot();
     if (changed) {
@@ -174,7 +181,9 @@ void Monkey::BattleSpell() {
         FidgetFor(seconds);
     } else {
         CheckBattleRuns();
-        LetBotsPlay(seconds);
+        const bool earnest = mood.staysOn && random.Value() < kEarnestShare;
+        gesturesPerSecond = earnest ? 0.0f : random.Pick(kPacesBesideBots);
+        LetBotsPlay(earnest ? kEarnestSpell : seconds);
     }
 }
 
@@ -184,7 +193,6 @@ void Monkey::FidgetFor(float seconds) {
 }
 
 void Monkey::LetBotsPlay(float seconds) {
-    gesturesPerSecond = random.Pick(kPacesBesideBots);
     FightingBot fighter(playtest);
     std::optional<Wayfinder> wayfinder;
     if (!GameLogic::init->pvpMode) {

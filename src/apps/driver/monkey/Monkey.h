@@ -24,7 +24,7 @@ private:
     /// How he treats one visit to a scene.
     struct Mood {
         float wildness = 1.0f;  ///< The share of the spells in a battle that he takes from the bots.
-        bool staysOn = false;   ///< He does not aim at the buttons that leave a battle.
+        bool staysOn = false;   ///< He does not aim at the buttons that leave a battle or a tab.
         double leavesAt = 0.0;
     };
 

@@ -65,7 +65,7 @@ std::string DescribeScreen() {
     for (const std::string& window : OpenWindows()) {
         text += Concat(' ', window);
     }
-    text += " and the controls";
+    text += GameData::init->blockMap ? ", the map blocked, and the controls" : " and the controls";
     for (const Sight& control : ControlsInReach()) {
         text += Concat(' ', control.entity->name);
     }

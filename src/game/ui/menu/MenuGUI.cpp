@@ -64,6 +64,7 @@ void MenuGUI::OnCreate() {
     UpdateCanvas();
     botMenuUI = World::Find<BotMenuUI>();
     data.settings->hardMode = false;
+    data.blockMap = false;  // A battle can begin while a list is open, which then never closes.
 
     data.e_AddGold.Subscribe(this, &MenuGUI::AddGold);
     data.e_AddMoney.Subscribe(this, &MenuGUI::AddMoney);
