@@ -28,7 +28,9 @@ protected:
     }
 
     static RegisterRequest Joining(const std::string& login) {
-        return {{login, "password1", "a-device-key-of-some-length"}, {{kRatingKey, 100}}, {{kNickNameKey, login}}};
+        return {{login, "password1", "a-device-key-of-some-length"},
+                {{kRatingKey, 100}},
+                {{kNickNameKey, login}}};
     }
 
     std::vector<Request> GoodRequests() {
