@@ -98,7 +98,7 @@ struct Codec<Enum> {
 template <class T>
 struct Codec<std::optional<T>> {
     static void Read(const Node& node, std::optional<T>& value, Reader& reader) {
-        ReadValue(node, value.emplace(), reader);
+        ReadValue(node, value.emplace(T()), reader);
     }
 
     static void Relink(std::optional<T>& value, const Relinker& relinker) {

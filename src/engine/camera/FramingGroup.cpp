@@ -1,5 +1,7 @@
 #include "engine/camera/FramingGroup.h"
 
+#include <ranges>
+
 #include "engine/base/Bounds.h"
 #include "engine/scene/Links.h"
 

@@ -101,7 +101,7 @@ void Web::Get(const Object* owner, std::string address, CancelToken token, Callb
             done(std::nullopt);
         }
     };
-    const auto fetch = [address, stop] { return Fetch(address, stop->get_token()); };
+    const auto fetch = [address = std::move(address), stop] { return Fetch(address, stop->get_token()); };
     workers.Run(owner, fetch, handOver);
 }
 

@@ -39,10 +39,10 @@ std::string DeviceKey() {
     return key;
 }
 
-online::ClientSettings SettingsFor(std::string address, const std::filesystem::path& folder) {
+online::ClientSettings SettingsFor(const std::string& address, const std::filesystem::path& folder) {
     const Application application = Application::Load();
     const Runtime::Options& options = Runtime::Current().options;
-    return {.address = address.empty() ? application.address : std::move(address),
+    return {.address = address.empty() ? application.address : address,
             .applicationId = application.id,
             .applicationKey = application.key,
             .deviceKey = DeviceKey(),
@@ -57,8 +57,8 @@ const ContentCheck check([] { Application::Load(); });
 
 }  // namespace
 
-OnlineLink::OnlineLink(std::string address)
-    : client(SettingsFor(std::move(address),
+OnlineLink::OnlineLink(const std::string& address)
+    : client(SettingsFor(address,
                          Platform::Profile().empty() ? scratch.emplace().Path() : Platform::Profile())) {
     client.SetUserType<TolvaneUser>();
     Runtime::On(Phase::Input).Subscribe(this, [this] { client.Pump(Clock::RealDelta()); });

@@ -11,7 +11,7 @@ class OnlineLink final : public Object {
 public:
     /// With no address the service runs in this process, on a database in the profile. Throws
     /// std::invalid_argument for an address that the client will not talk to.
-    explicit OnlineLink(std::string address = "");
+    explicit OnlineLink(const std::string& address = "");
 
     static online::OnlineClient& Client() { return Runtime::Use<OnlineLink>().client; }
 

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "tests/game/support/GameTest.h"
 
 namespace tolvane {

@@ -1,6 +1,7 @@
 #include "apps/bench/battle/BattleBench.h"
 
 #include <ctime>
+#include <ranges>
 
 #include <fmt/format.h>
 #include <sys/resource.h>

@@ -41,7 +41,7 @@ public:
     /// The rest of the line, without the quotes around it if it has them.
     std::string Text() {
         Expect(!rest.empty());
-        const std::string text(IsQuoted() ? rest.substr(1, rest.size() - 2) : rest);
+        std::string text(IsQuoted() ? rest.substr(1, rest.size() - 2) : rest);
         rest = {};
         return text;
     }

@@ -54,7 +54,7 @@ bool IsPaused() {
 bool CanFight() {
     const GameLogic& battle = *GameLogic::init;
     return battle.player && battle.player->IsAlive() && !GUI::activeWindow && !GUI::inst->finished() &&
-           !IsPaused() && !(battle.pvpMode && (battle.pvpLogic->finished || !battle.Opponent()));
+           !IsPaused() && (!battle.pvpMode || (!battle.pvpLogic->finished && battle.Opponent()));
 }
 
 List<std::string> Tally(const std::map<std::string, int>& counts) {

@@ -12,6 +12,7 @@ void Window::Describe(Fields& fields) {
     fields.Optional("aS", aS);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the windows that animate keep it.
 void Window::Activate(Done res, bool /*value*/) {
     if (res) {
         res();

@@ -39,7 +39,7 @@ private:
     void OnStart() override;
 
     /// Switches off its capsule and its laser. It is no override: losing the selection does neither.
-    void DeactivateTarget() const;
+    void DeactivateTarget() const;  // NOLINT(clang-diagnostic-overloaded-virtual)
     /// The player's death changes nothing for it.
     void GameOver(DamageSource /*source*/) {}
     void ActivateDoll(Vec3 pos, Vec3 pow);
