@@ -139,6 +139,7 @@ TEST_F(GameFuzzTest, AnyAnswerOfAServerCanBeLivedWith) {
         lies.clear();
         return fuzzer.Next();
     };
+    int battles = 0;
     while (next()) {
         Gateway().connected = false;
         Gateway().lastPlayersFight.clear();
@@ -148,11 +149,13 @@ TEST_F(GameFuzzTest, AnyAnswerOfAServerCanBeLivedWith) {
         Press(
             {"BaseTab", "LeaderboardButton", "NextPage", "Close", "HistoryButton", "Close", "SearchButton"});
         if (RunUntil([] { return GameLogic::init && GameLogic::init->player; }, 15s)) {
+            ++battles;
             Run(3s);
             Press({"Pause", "PauseLeave"});
             EXPECT_TRUE(RunUntil([] { return Scenes::ActiveIndex() == GameData::kMenuScene; }));
         }
     }
+    std::cout << battles << " of them came to a battle\n";
 }
 
 }  // namespace

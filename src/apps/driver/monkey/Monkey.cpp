@@ -57,6 +57,15 @@ bool CanFight() {
            !IsPaused() && (!battle.pvpMode || (!battle.pvpLogic->finished && battle.Opponent()));
 }
 
+/// A player may take them all off, and then no level can be won.
+bool CarriesBlastGrenade() {
+    const GameData& data = *GameData::init;
+    return std::ranges::any_of(data.playerData.equiedItems, [&](const ItemData& held) {
+        const auto* weapon = data.items->GetItemByID<WeaponSO>(held.id);
+        return weapon && weapon->dataSO.myType == WeaponDataSO::GrandeType::dmg;
+    });
+}
+
 List<std::string> Tally(const std::map<std::string, int>& counts) {
     List<std::string> lines;
     for (const auto& [name, count] : counts) {
@@ -181,7 +190,7 @@ void Monkey::BattleSpell() {
         FidgetFor(seconds);
     } else {
         CheckBattleRuns();
-        const bool earnest = mood.staysOn && random.Value() < kEarnestShare;
+        const bool earnest = mood.staysOn && CarriesBlastGrenade() && random.Value() < kEarnestShare;
         gesturesPerSecond = earnest ? 0.0f : random.Pick(kPacesBesideBots);
         LetBotsPlay(earnest ? kEarnestSpell : seconds);
     }
