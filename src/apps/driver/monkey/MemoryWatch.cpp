@@ -10,10 +10,18 @@
 namespace tolvane {
 namespace {
 
-/// The menu grows with the player's belongings, and a few tasks are under way as it loads.
-constexpr Footprint kLeeway{.entities = 300, .tasks = 10, .tweens = 10, .residentMiB = 24};
+/// Some templates are only read when first used, and a few tasks are under way as the menu loads.
+constexpr Footprint kLeeway{.entities = 100, .tasks = 10, .tweens = 10, .residentMiB = 24};
 /// What is only under way is gone by the next return; a leak is not.
 constexpr int kReturnsToBeSure = 3;
+
+int CountTree(const Transform& top) {
+    int count = 1;
+    for (const Transform* child : top.Children()) {
+        count += CountTree(*child);
+    }
+    return count;
+}
 
 int ResidentMiB() {
 #ifdef __SANITIZE_ADDRESS__
@@ -26,6 +34,11 @@ int ResidentMiB() {
 #endif
 }
 
+/// The scene's own go with it, and are the more the more the player owns.
+int EntitiesOutsideScene() {
+    return World::Current().EntityCount() - CountTree(*Scenes::ActiveRoot()->transform);
+}
+
 bool Exceeds(const Footprint& now, const Footprint& before) {
     const auto grew = [&](int Footprint::*count) { return now.*count > before.*count + kLeeway.*count; };
     return std::ranges::any_of(
@@ -36,7 +49,7 @@ bool Exceeds(const Footprint& now, const Footprint& before) {
 }  // namespace
 
 Footprint Footprint::Now() {
-    return {World::Current().EntityCount(), Tasks::Count(), Tweens::Count(), ResidentMiB()};
+    return {EntitiesOutsideScene(), Tasks::Count(), Tweens::Count(), ResidentMiB()};
 }
 
 void Footprint::Describe(Fields& fields) {

@@ -11,7 +11,7 @@ struct Footprint {
     static Footprint Now();
     void Describe(Fields& fields);
 
-    int entities = 0;
+    int entities = 0;  ///< Outside the scene's tree.
     int tasks = 0;
     int tweens = 0;
     int residentMiB = 0;
