@@ -1,5 +1,7 @@
 #include "engine/flow/Workers.h"
 
+#include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "engine/base/Faults.h"
@@ -9,8 +11,29 @@ namespace {
 
 /// Enough that a slow download never holds up a scene.
 constexpr std::size_t kMostThreads = 4;
+/// Fewer are done sooner than a thread is started for them.
+constexpr int kFewestCallsPerThread = 4;
 
 }  // namespace
+
+void InParallel(int count, const std::function<void(int index)>& work) {
+    std::atomic<int> next = 0;
+    const auto takeTurns = [&] {
+        for (int index = next++; index < count; index = next++) {
+            work(index);
+        }
+    };
+    const int threads =
+        std::min(count / kFewestCallsPerThread, static_cast<int>(std::thread::hardware_concurrency()));
+    std::vector<std::future<void>> helpers;
+    for (int started = 1; started < threads; ++started) {
+        helpers.push_back(std::async(std::launch::async, takeTurns));
+    }
+    takeTurns();
+    for (std::future<void>& helper : helpers) {
+        helper.get();
+    }
+}
 
 Workers::Workers(bool lockstep) : lockstep(lockstep) {}
 

@@ -13,6 +13,10 @@
 
 namespace tolvane::engine {
 
+/// Calls `work` for every index below `count`, spread over the processors, and returns when all are done. A
+/// call may change only what is its index's own.
+void InParallel(int count, const std::function<void(int index)>& work);
+
 /// Does slow work off the main thread, and hands the results over at the start of a frame.
 class Workers {
 public:

@@ -47,14 +47,37 @@ Color ColorOf(const Vertex& vertex, ColorSlots colors) {
     return vertex.color;
 }
 
-void Batch::Add(const Mesh& mesh, const Affine& placement, const Material& material, int layer,
-                ColorSlots colors) {
-    AppendIndices(indices, mesh.indices, vertices.size(), placement);
-    const Affine turn = NormalPlacement(placement);
-    for (const Vertex& vertex : mesh.vertices) {
-        vertices.push_back(Pack(vertex, placement.Point(vertex.position), turn.Vector(vertex.normal),
-                                ColorOf(vertex, colors), material, layer));
+template <class PackVertex>
+void Batch::AddSeen(std::vector<std::uint32_t>& to, const Mesh& mesh,
+                    std::span<const std::uint32_t> triangles, const Affine& placement,
+                    const Viewpoint& viewpoint, PackVertex pack) {
+    constexpr std::uint32_t kUnpacked = std::numeric_limits<std::uint32_t>::max();
+    placed.resize(mesh.vertices.size());
+    std::ranges::transform(mesh.vertices, placed.begin(),
+                           [&](const Vertex& vertex) { return placement.Point(vertex.position); });
+    packedAt.assign(placed.size(), kUnpacked);
+    const std::size_t second = Mirrors(placement) ? 2 : 1;
+    for (std::size_t i = 0; i < triangles.size(); i += 3) {
+        const std::array corners{triangles[i], triangles[i + second], triangles[i + 3 - second]};
+        if (!viewpoint.Sees(placed[corners[0]], placed[corners[1]], placed[corners[2]])) {
+            continue;
+        }
+        for (const std::uint32_t corner : corners) {
+            if (packedAt[corner] == kUnpacked) {
+                packedAt[corner] = static_cast<std::uint32_t>(vertices.size());
+                vertices.push_back(pack(mesh.vertices[corner], placed[corner]));
+            }
+            to.push_back(packedAt[corner]);
+        }
     }
+}
+
+void Batch::Add(const Mesh& mesh, const Affine& placement, const Material& material, int layer,
+                ColorSlots colors, const Viewpoint& viewpoint) {
+    const Affine turn = NormalPlacement(placement);
+    AddSeen(indices, mesh, mesh.indices, placement, viewpoint, [&](const Vertex& vertex, Vec3 position) {
+        return Pack(vertex, position, turn.Vector(vertex.normal), ColorOf(vertex, colors), material, layer);
+    });
 }
 
 void Batch::AddTriangles(std::span<const Vertex> corners, const Material& material, int layer) {
@@ -76,8 +99,10 @@ void Batch::AddHull(const Mesh& mesh, const Affine& placement, Color color, floa
     }
 }
 
-void Batch::AddShadow(const Mesh& mesh, const Affine& placement) {
-    AppendIndices(shadowIndices, mesh.ShadowIndices(), vertices.size() - mesh.vertices.size(), placement);
+void Batch::AddShadow(const Mesh& mesh, const Affine& placement, Vec3 sunlight) {
+    const Mesh& caster = mesh.Coarse();
+    AddSeen(shadowIndices, caster, caster.ShadowIndices(), placement, {.direction = sunlight},
+            [](const Vertex&, Vec3 position) { return PackedVertex{position}; });
 }
 
 void Batch::Clear() {

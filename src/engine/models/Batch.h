@@ -38,19 +38,31 @@ struct PackedVertex {
     Vec2 uv;
 };
 
+/// Where triangles are looked at from: from a point, along a direction, or with neither from every side.
+struct Viewpoint {
+    std::optional<Vec3> eye;
+    Vec3 direction;
+
+    /// Whether the outside of a clockwise triangle shows.
+    bool Sees(Vec3 a, Vec3 b, Vec3 c) const {
+        return Dot(Cross(b - a, c - a), eye ? a - *eye : direction) <= 0.0f;
+    }
+};
+
 /// Many placed meshes merged into one list of triangles, to be drawn with one call. Merging a battle's worth
 /// of small pieces anew each frame costs far less than a call for each would.
 class Batch {
 public:
-    /// `layer` is where the renderer keeps the material's texture.
+    /// `layer` is where the renderer keeps the material's texture. Triangles that face away from
+    /// `viewpoint` are left out, which halves the work of a driver that draws in software.
     void Add(const Mesh& mesh, const Affine& placement, const Material& material, int layer = 0,
-             ColorSlots colors = {});
+             ColorSlots colors = {}, const Viewpoint& viewpoint = {});
     /// Every three vertices are a triangle, already in the world.
     void AddTriangles(std::span<const Vertex> corners, const Material& material, int layer = 0);
     /// The mesh in one flat colour, swollen by `width`.
     void AddHull(const Mesh& mesh, const Affine& placement, Color color, float width);
-    /// Lets the mesh that was added last cast a shadow.
-    void AddShadow(const Mesh& mesh, const Affine& placement);
+    /// The shadow that the mesh casts, in the light that falls along `sunlight` or in any.
+    void AddShadow(const Mesh& mesh, const Affine& placement, Vec3 sunlight = {});
     /// Keeps the memory.
     void Clear();
 
@@ -59,6 +71,16 @@ public:
     std::vector<PackedVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<std::uint32_t> shadowIndices;  ///< Into the same vertices.
+
+private:
+    /// Appends to `to` those of the triangles that are seen, and packs each vertex that they use.
+    template <class PackVertex>
+    void AddSeen(std::vector<std::uint32_t>& to, const Mesh& mesh, std::span<const std::uint32_t> triangles,
+                 const Affine& placement, const Viewpoint& viewpoint, PackVertex pack);
+
+    // For each vertex of the mesh that is being added.
+    std::vector<Vec3> placed;
+    std::vector<std::uint32_t> packedAt;
 };
 
 }  // namespace tolvane::engine

@@ -36,7 +36,10 @@ Course::Course(std::span<const Vec2> through, float width, bool curved) : halfWi
         points.push_back(points.at(0));
     }
     distances.push_back(0.0f);
+    least = most = points.front();
     for (std::size_t i = 1; i < points.size(); ++i) {
+        least = {std::min(least.x, points[i].x), std::min(least.y, points[i].y)};
+        most = {std::max(most.x, points[i].x), std::max(most.y, points[i].y)};
         distances.push_back(distances.back() + Distance(points[i - 1], points[i]));
     }
 }
@@ -50,6 +53,10 @@ Course::Nearest Course::Find(Vec2 point) const {
 }
 
 float Course::DistanceWithin(Vec2 point, float reach) const {
+    if (std::max({least.x - point.x, point.x - most.x, least.y - point.y, point.y - most.y}) >
+        halfWidth + reach) {
+        return reach;
+    }
     Nearest nearest{.distance = reach};
     for (std::size_t stretch = 0; stretch + 1 < points.size(); ++stretch) {
         // The line cannot come within reach sooner than by heading straight for the point.

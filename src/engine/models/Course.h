@@ -36,6 +36,7 @@ private:
     std::vector<Vec2> points;
     std::vector<float> distances;  ///< Of each point from the first.
     float halfWidth;
+    Vec2 least, most;  ///< The corners of the box around the points.
 };
 
 /// How far a point is from the edge of the nearest course, but no more than `reach`.

@@ -12,7 +12,19 @@ constexpr float kShadowDrop = 2.0f;              ///< How far below a thing its 
 constexpr float kLeastSpotCaster = 0.7f;         ///< Narrower things go without a spot.
 constexpr float kSpotSpread = 1.7f;              ///< A spot fades out, so it is wider than what casts it.
 constexpr Vec3 kShortShadow{0.6f, 1.0f, -0.6f};  ///< Keeps a spot near, and not hidden behind, what casts it.
-constexpr Color kSpotColor{0.05f, 0.05f, 0.2f, 0.26f};
+constexpr Color kSpotColor{0.05f, 0.05f, 0.2f, 0.4f};
+
+// Square pixels of a mesh's box for each of its triangles, below which it is drawn coarse.
+constexpr float kSmallestTriangle = 2.0f;
+constexpr float kSmallestThriftyTriangle = 16.0f;
+
+Viewpoint ViewpointOf(const View& view) {
+    if (view.slant != 0.0f) {
+        return {};  // It shows sides that face away from the camera.
+    }
+    return view.orthographicSize > 0.0f ? Viewpoint{.direction = view.Forward()}
+                                        : Viewpoint{.eye = view.position};
+}
 
 DrawList::Pass PassOf(const Material& material) {
     using enum DrawList::Pass;
@@ -27,11 +39,12 @@ DrawList::Pass PassOf(const Material& material) {
 
 }  // namespace
 
-void DrawList::Begin(const View& newView, Vec3 sunlight, bool spotShadows) {
+void DrawList::Begin(const View& newView, Vec3 sunlight, bool thrifty) {
     view = newView;
     frustum = Frustum(view);
     shadowPerHeight = sunlight / std::max(-sunlight.y, kShortestVector);
-    makesSpotShadows = spotShadows;
+    viewpoint = ViewpointOf(view);
+    isThrifty = thrifty;
     std::ranges::for_each(batches, &Batch::Clear);
     runs.clear();
     spotCasters.clear();
@@ -42,8 +55,9 @@ void DrawList::Begin(const View& newView, Vec3 sunlight, bool spotShadows) {
 }
 
 void DrawList::End() {
+    Vec2 lastSpot{kInfinity, kInfinity};
     for (const Bounds& caster : spotCasters) {
-        LaySpotShadow(caster);
+        LaySpotShadow(caster, lastSpot);
     }
     for (const Decal& decal : decals) {
         Lay(decal);
@@ -62,14 +76,15 @@ void DrawList::Add(const Mesh& mesh, const Affine& placement, const Material& ma
         return;
     }
     const Pass pass = PassOf(material);
-    BatchOf(pass).Add(mesh, placement, material, LayerOf(material.texture), colors);
+    BatchOf(pass).Add(material.texture ? mesh : AtItsSize(mesh, bounds), placement, material,
+                      LayerOf(material.texture), colors, viewpoint);
     if (pass == Pass::clear) {
         CloseRun(bounds.Center());
     } else if (pass == Pass::solid && material.castsShadow) {
-        if (makesSpotShadows) {
+        if (isThrifty) {
             spotCasters.push_back(bounds);
         } else {
-            BatchOf(pass).AddShadow(mesh, placement);
+            BatchOf(pass).AddShadow(mesh, placement, shadowPerHeight);
         }
     }
 }
@@ -109,9 +124,10 @@ void DrawList::AddQuad(Vec3 center, Vec3 right, Vec3 up, const Material& materia
 }
 
 void DrawList::AddOutline(const Mesh& mesh, const Affine& placement, Color color, float width) {
-    if (frustum.Sees(mesh.bounds.Placed(placement))) {
-        BatchOf(Pass::silhouettes).AddHull(mesh, placement, kClear, 0.0f);
-        BatchOf(Pass::outlines).AddHull(mesh, placement, color, width);
+    if (const Bounds bounds = mesh.bounds.Placed(placement); frustum.Sees(bounds)) {
+        const Mesh& drawn = AtItsSize(mesh, bounds);
+        BatchOf(Pass::silhouettes).Add(drawn, placement, {.color = kClear}, 0, {}, viewpoint);
+        BatchOf(Pass::outlines).AddHull(drawn, placement, color, width);
     }
 }
 
@@ -142,6 +158,14 @@ int DrawList::LayerOf(const Texture* texture) {
     return static_cast<int>(layer);
 }
 
+const Mesh& DrawList::AtItsSize(const Mesh& mesh, const Bounds& bounds) const {
+    const float depth = std::max(Dot(bounds.Center() - view.position, view.Forward()), view.nearClip);
+    const float pixelsPerUnit = view.pixels.y / (2 * view.HalfExtent(depth).y);
+    const float area = bounds.Size().SqrLength() / 3 * pixelsPerUnit * pixelsPerUnit;
+    const float smallest = isThrifty ? kSmallestThriftyTriangle : kSmallestTriangle;
+    return area < smallest * static_cast<float>(mesh.TriangleCount()) ? mesh.Coarse() : mesh;
+}
+
 void DrawList::CloseRun(Vec3 center) {
     runs.push_back({Dot(center - view.position, view.Forward()), runs.empty() ? 0 : runs.back().end,
                     BatchOf(Pass::clear).IndexCount()});
@@ -153,10 +177,13 @@ const HeightGrid* DrawList::SurfaceUnder(Vec3 point) const {
     return found == surfaces.end() ? nullptr : *found;
 }
 
-void DrawList::LaySpotShadow(const Bounds& caster) {
+void DrawList::LaySpotShadow(const Bounds& caster, Vec2& lastSpot) {
     const Vec2 size = XZ(caster.Size());
     const HeightGrid* surface = SurfaceUnder(caster.Center());
-    if (surface && std::min(size.x, size.y) >= kLeastSpotCaster) {
+    // The pieces of one figure come one after another, and share a spot.
+    if (surface && std::min(size.x, size.y) >= kLeastSpotCaster &&
+        Distance(XZ(caster.Center()), lastSpot) >= std::max(size.x, size.y)) {
+        lastSpot = XZ(caster.Center());
         const float height = caster.Center().y - surface->HeightAt(XZ(caster.Center()));
         Lay({.center = caster.Center() + Scale(shadowPerHeight, kShortShadow) * height,
              .size = size * kSpotSpread,

@@ -25,8 +25,9 @@ public:
     static constexpr std::size_t kPassCount = 7;
     static constexpr int kMostTextures = 48;
 
-    /// `sunlight` is the way the sun shines. With `spotShadows`, soft spots stand in for real shadows.
-    void Begin(const View& newView, Vec3 sunlight, bool spotShadows = false);
+    /// `sunlight` is the way the sun shines. With `thrifty`, soft spots stand in for real shadows, and
+    /// figures are drawn coarse.
+    void Begin(const View& newView, Vec3 sunlight, bool thrifty = false);
     void End();
 
     const View& GetView() const { return view; }
@@ -70,16 +71,19 @@ private:
 
     Batch& BatchOf(Pass pass) { return batches[static_cast<std::size_t>(pass)]; }
     int LayerOf(const Texture* texture);
+    /// The mesh, or its coarse form where its triangles would be too small to tell apart.
+    const Mesh& AtItsSize(const Mesh& mesh, const Bounds& bounds) const;
     void CloseRun(Vec3 center);
     const HeightGrid* SurfaceUnder(Vec3 point) const;
-    void LaySpotShadow(const Bounds& caster);
+    void LaySpotShadow(const Bounds& caster, Vec2& lastSpot);
     void Lay(const Decal& decal);
     void SortClearRuns();
 
     View view;
     Frustum frustum;
     Vec3 shadowPerHeight;
-    bool makesSpotShadows = false;
+    Viewpoint viewpoint;
+    bool isThrifty = false;
     std::array<Batch, kPassCount> batches;
     std::vector<Run> runs;
     std::vector<std::uint32_t> sortedIndices;

@@ -11,6 +11,10 @@ namespace {
 constexpr float kWeldsPerUnit = 500.0f;
 constexpr float kAlwaysCastingArea = 0.2f;  ///< A shape with a side this large is never small.
 constexpr float kSmallShare = 0.4f;         ///< Of the side of the mesh's largest shape.
+constexpr float kCoarseShare = 0.3f;        ///< Of a shape's size: vertices nearer than this become one,
+constexpr float kCoarseReach = 0.14f;       ///< unless they are further apart than this.
+constexpr float kOpposedCosine = -0.5f;     ///< The two sides of a sheet stay apart.
+constexpr float kLeastKeptArea = 0.5f;  ///< A shape that would shrink to less, as a thin beam does, stays.
 
 float LargestSide(std::span<const Vertex> shape) {
     Bounds bounds;
@@ -25,6 +29,55 @@ float LargestSide(std::span<const Vertex> shape) {
 Vec3 Direction(Vec3 vector) {
     const float length = vector.Length();
     return length > 0.0f ? vector / length : kUp;
+}
+
+float Area(const Mesh& mesh) {
+    float twice = 0.0f;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](std::size_t which) {
+            return mesh.vertices[mesh.indices[i + which]].position;
+        };
+        twice += Cross(corner(1) - corner(0), corner(2) - corner(0)).Length();
+    }
+    return twice / 2;
+}
+
+/// Each cluster of near vertices becomes one at their middle.
+Mesh Welded(const Mesh& shape) {
+    struct Cluster {
+        Vertex first;
+        Vec3 positions, normals;
+        float count = 0.0f;
+    };
+
+    const Bounds near =
+        Bounds::Around(kZero, Min(shape.bounds.Size() * kCoarseShare, kOne * kCoarseReach) * 2);
+    std::vector<Cluster> clusters;
+    std::vector<std::uint32_t> clusterOf;
+    for (const Vertex& vertex : shape.vertices) {
+        const auto found = std::ranges::find_if(clusters, [&](const Cluster& cluster) {
+            return near.Contains(vertex.position - cluster.first.position) &&
+                   Dot(vertex.normal, cluster.first.normal) > kOpposedCosine;
+        });
+        clusterOf.push_back(static_cast<std::uint32_t>(found - clusters.begin()));
+        Cluster& cluster = found == clusters.end() ? clusters.emplace_back(Cluster{vertex}) : *found;
+        cluster.positions += vertex.position;
+        cluster.normals += vertex.normal;
+        ++cluster.count;
+    }
+    Mesh welded;
+    for (auto& [vertex, positions, normals, count] : clusters) {
+        vertex.position = positions / count;
+        vertex.normal = Direction(normals);
+        welded.AddVertex(vertex);
+    }
+    for (std::size_t i = 0; i < shape.indices.size(); i += 3) {
+        const auto corner = [&](std::size_t which) { return clusterOf[shape.indices[i + which]]; };
+        if (corner(0) != corner(1) && corner(1) != corner(2) && corner(2) != corner(0)) {
+            welded.AddTriangle(corner(0), corner(1), corner(2));
+        }
+    }
+    return welded;
 }
 
 }  // namespace
@@ -47,6 +100,7 @@ void Mesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
 
 void Mesh::Append(const Mesh& other, const Affine& placement) {
     shadowIndices.clear();
+    coarse.reset();
     const ShapeEnd start{vertices.size(), indices.size()};
     const Affine turn = NormalPlacement(placement);
     for (Vertex vertex : other.vertices) {
@@ -146,6 +200,18 @@ const std::vector<std::uint32_t>& Mesh::ShadowIndices() const {
         }
     }
     return shadowIndices;
+}
+
+const Mesh& Mesh::Coarse() const {
+    if (!coarse) {
+        Mesh whole;
+        for (const Mesh& shape : SplitIntoShapes()) {
+            const Mesh welded = Welded(shape);
+            whole.Append(Area(welded) >= Area(shape) * kLeastKeptArea ? welded : shape);
+        }
+        coarse = std::make_shared<const Mesh>(std::move(whole));
+    }
+    return *coarse;
 }
 
 Vec3 Mesh::FaceDirection(std::size_t firstIndex) const {

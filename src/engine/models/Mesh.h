@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Bounds.h"
@@ -43,6 +44,10 @@ public:
     /// Worked out when first asked for.
     const std::vector<std::uint32_t>& ShadowIndices() const;
 
+    /// The same shapes without their bevels and finest turns, for shadows, outlines and what is only a few
+    /// pixels wide. Worked out when first asked for.
+    const Mesh& Coarse() const;
+
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     Bounds bounds;
@@ -58,6 +63,7 @@ private:
     std::vector<ShapeEnd> shapeEnds;  ///< Empty for a mesh that is one shape.
     mutable std::vector<Vec3> hullNormals;
     mutable std::vector<std::uint32_t> shadowIndices;
+    mutable std::shared_ptr<const Mesh> coarse;
 };
 
 /// What `placement` does to normals, but for their length.

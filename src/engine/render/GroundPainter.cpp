@@ -1,5 +1,6 @@
 #include "engine/render/GroundPainter.h"
 
+#include "engine/flow/Workers.h"
 #include "engine/models/Noise.h"
 
 namespace tolvane::engine {
@@ -71,14 +72,14 @@ GroundPainter::GroundPainter(const Ground& ground)
 
 GpuTexture GroundPainter::MakeGrain() {
     Bitmap grain({kGrainPixels, kGrainPixels});
-    for (int y = 0; y < kGrainPixels; ++y) {
+    InParallel(kGrainPixels, [&](int y) {
         for (int x = 0; x < kGrainPixels; ++x) {
             const Vec2 point = Vec2{static_cast<float>(x), static_cast<float>(y)} / kGrainPixels;
             const float wobble = Lerp(TileNoise(point, 20, 1), TileNoise(point, 57, 2), 0.22f);
             const float dapples = Lerp(Spots(point, 13, 3), Spots(point, 22, 5), 0.5f);
             grain.Set(x, y, {wobble, dapples, Flagstones(point), Spots(point, 29, 4)});
         }
-    }
+    });
     GpuTexture texture(grain);
     texture.SetRepeating();
     return texture;
@@ -148,7 +149,7 @@ void GroundPainter::BuildGrid() {
 
 void GroundPainter::PaintDistances() {
     const auto encode = [](float distance) { return InverseLerp(-kMapReach, kMapReach, distance); };
-    for (int y = 0; y < map.size.height; ++y) {
+    InParallel(map.size.height, [&](int y) {
         for (int x = 0; x < map.size.width; ++x) {
             const Vec2 point = TexelCenter(x, y);
             const float broad = 0.5f + 0.45f * Noise(point / 7.0f, 11) + 0.22f * Noise(point / 2.6f, 12);
@@ -156,7 +157,7 @@ void GroundPainter::PaintDistances() {
                     {encode(DistanceToCourses(ground->Paths(), point, kMapReach)),
                      encode(DistanceToCourses(ground->Rivers(), point, kMapReach)), 1.0f, broad});
         }
-    }
+    });
 }
 
 void GroundPainter::PaintPatch(Vec2 center, float radius, float towards) {

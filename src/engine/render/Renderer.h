@@ -31,8 +31,8 @@ public:
     Renderer();
     ~Renderer();
 
-    /// 0 keeps only the scenery's shadows and leaves out grass and flowers; 1 has all shadows and softened
-    /// edges; 2 has finer shadows and multisampling.
+    /// 0 draws fewer pixels, only the scenery's shadows, and no grass or flowers; 1 has all shadows and
+    /// softened edges; 2 has finer shadows and multisampling.
     void SetQuality(int level);
     /// The overlay has to outlive its use; null removes it.
     void SetOverlay(Overlay* newOverlay) { overlay = newOverlay; }

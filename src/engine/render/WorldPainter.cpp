@@ -6,7 +6,7 @@ namespace tolvane::engine {
 
 namespace {
 
-constexpr std::array<Quality, 3> kQualities{{{1024, false, false, Quality::Edges::jagged},
+constexpr std::array<Quality, 3> kQualities{{{1024, false, false, Quality::Edges::jagged, 0.667f},
                                              {1024, true, true, Quality::Edges::smoothed},
                                              {1536, true, true, Quality::Edges::multisampled}}};
 
@@ -37,7 +37,8 @@ void WorldPainter::Draw(const Camera& camera, const RenderTarget* target, PixelS
     list.End();
     painter.Upload(list);
     const bool sceneryChanged = scenery.Refresh(camera.Layers());
-    Resize(size);
+    const Vec2 drawnPixels = view.pixels * quality.scale;
+    Resize({CeilToInt(drawnPixels.x), CeilToInt(drawnPixels.y)});
 
     Gpu::BeginOpaque();
     shadows.Update(view, light.Sunlight(), scenery, sceneryChanged, painter.Solid());
@@ -45,10 +46,14 @@ void WorldPainter::Draw(const Camera& camera, const RenderTarget* target, PixelS
     Gpu::Clear(light.fog);
     shaders.SetFrame(view, light, shadows.SunView(),
                      static_cast<float>(std::fmod(Clock::Now(), kWaterPeriod)));
-    painter.DrawOpaque(shaders);
+    // A driver that draws in software fills one part's pixels while this thread works on the next's vertices.
     scenery.Draw(Frustum(view), shaders);
+    Gpu::Flush();
+    painter.DrawOpaque(shaders);
+    Gpu::Flush();
     painter.DrawBlended(shaders);
-    Present(frame.value(), target);
+    Present(frame.value(), target, size);
+    Gpu::Flush();
 }
 
 void WorldPainter::Resize(PixelSize size) {
@@ -63,21 +68,19 @@ void WorldPainter::Resize(PixelSize size) {
     }
 }
 
-void WorldPainter::Present(const RenderTarget& drawn, const RenderTarget* target) const {
+void WorldPainter::Present(const RenderTarget& drawn, const RenderTarget* target, PixelSize size) const {
     if (quality.edges == Quality::Edges::smoothed) {
         RenderTarget::UseOrWindow(target, drawn.Size());
         Gpu::SetBlending(false);
         drawn.Texture().Bind(kPictureUnit);
         smoothing.Use();
-        smoothing.Set("uPixel", Vec2{1.0f / static_cast<float>(drawn.Size().width),
-                                     1.0f / static_cast<float>(drawn.Size().height)});
         wholeScreen.Draw();
     } else if (resolved && !target) {
         // Samples can only be merged into the very same format, which a window need not have.
         drawn.CopyTo(&*resolved);
         resolved->CopyTo(nullptr);
     } else {
-        drawn.CopyTo(target);
+        drawn.CopyTo(target, size);
     }
 }
 

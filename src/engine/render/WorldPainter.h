@@ -17,6 +17,7 @@ struct Quality {
     bool movingShadows;  ///< Without them, what moves has a soft spot under it.
     bool details;
     Edges edges;
+    float scale = 1.0f;  ///< Of the world's picture, which is stretched to fit. The interface stays sharp.
 };
 
 /// Draws the world as one camera sees it, with scenery and shadows.
@@ -30,7 +31,7 @@ public:
 
 private:
     void Resize(PixelSize size);
-    void Present(const RenderTarget& drawn, const RenderTarget* target) const;
+    void Present(const RenderTarget& drawn, const RenderTarget* target, PixelSize size) const;
 
     const Quality& quality;
     WorldShaders shaders{WorldShaders::Shadows::mapped};

@@ -155,31 +155,31 @@ void main() {
 
 constexpr std::string_view kScreenVertex = R"(
 layout(location = 0) in vec2 aPosition;
-out vec2 vUv;
 
 void main() {
-    vUv = aPosition * 0.5 + 0.5;
     gl_Position = vec4(aPosition, 0.0, 1.0);
 }
 )";
 
-// Four taps find which way an edge runs, and two more blur along it.
+// Blurs along an edge and not across it. Unfiltered fetches cost a fraction of filtered ones in software.
 constexpr std::string_view kSmoothingFragment = R"(
-in vec2 vUv;
 uniform sampler2D uPicture;
-uniform vec2 uPixel;
 out vec4 oColor;
 
-float Brightness(float x, float y) {
-    return dot(texture(uPicture, vUv + vec2(x, y) * uPixel).rgb, vec3(0.3, 0.55, 0.15));
-}
+const vec3 kBrightness = vec3(0.3, 0.55, 0.15);
 
 void main() {
-    float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5);
-    float falling = Brightness(0.5, -0.5) - Brightness(-0.5, 0.5);
-    vec2 along = vec2(falling - rising, rising + falling);
-    vec2 reach = along / (length(along) + 0.04) * uPixel * 0.62;
-    oColor = 0.5 * (texture(uPicture, vUv + reach) + texture(uPicture, vUv - reach));
+    ivec2 here = ivec2(gl_FragCoord.xy);
+    ivec2 before = max(here - 1, 0);
+    ivec2 after = min(here + 1, textureSize(uPicture, 0) - 1);
+    vec3 middle = texelFetch(uPicture, here, 0).rgb;
+    vec3 left = texelFetch(uPicture, ivec2(before.x, here.y), 0).rgb;
+    vec3 right = texelFetch(uPicture, ivec2(after.x, here.y), 0).rgb;
+    vec3 below = texelFetch(uPicture, ivec2(here.x, before.y), 0).rgb;
+    vec3 above = texelFetch(uPicture, ivec2(here.x, after.y), 0).rgb;
+    vec2 along = abs(vec2(dot(above - below, kBrightness), dot(right - left, kBrightness)));
+    vec2 share = along * (0.31 / (along.x + along.y + 0.04));
+    oColor = vec4(middle + (left + right - 2.0 * middle) * share.x + (below + above - 2.0 * middle) * share.y, 1.0);
 }
 )";
 

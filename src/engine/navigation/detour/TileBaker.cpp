@@ -154,12 +154,13 @@ float TileBaker::Margin() const {
     return static_cast<float>(RadiusInCells(clearance) + kSpareCells) * clearance.cellSize;
 }
 
-BakedTile TileBaker::Bake(int column, int row, std::span<const Volume> obstacles) {
+BakedTile TileBaker::Bake(int column, int row, std::span<const Volume> obstacles) const {
     const Bounds& extent = floor.Extent();
     const Vec3 corner = extent.min + Vec3{column * TileSize(), 0.0f, row * TileSize()};
     const Bounds area{
         corner - kOne * Margin(),
         corner + Vec3{TileSize(), extent.Size().y + kWalkerHeight, TileSize()} + kOne * Margin()};
+    std::vector<Floor::Triangle> triangles;
     floor.Gather(area, triangles);
     if (triangles.empty()) {
         return {};

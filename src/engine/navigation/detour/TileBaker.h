@@ -34,12 +34,11 @@ public:
     float TileSize() const;
     /// How far outside a tile an obstacle can still change it.
     float Margin() const;
-    BakedTile Bake(int column, int row, std::span<const Volume> obstacles);
+    BakedTile Bake(int column, int row, std::span<const Volume> obstacles) const;
 
 private:
     const Floor& floor;
     Clearance clearance;
-    std::vector<Floor::Triangle> triangles;
 };
 
 }  // namespace tolvane::engine

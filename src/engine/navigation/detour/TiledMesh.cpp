@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "engine/flow/Workers.h"
 #include "engine/navigation/detour/Convert.h"
 
 namespace tolvane::engine {
@@ -54,15 +55,21 @@ void TiledMesh::Invalidate(const Bounds& area) {
 
 void TiledMesh::Refresh(std::span<const Volume> obstacles) {
     stale = false;
-    for (int index = 0; index < columns * rows; ++index) {
-        if (!staleTiles[index]) {
-            continue;
+    std::vector<int> places;
+    for (int place = 0; place < columns * rows; ++place) {
+        if (staleTiles[place]) {
+            staleTiles[place] = false;
+            places.push_back(place);
         }
-        staleTiles[index] = false;
-        const int column = index % columns;
-        const int row = index / columns;
-        mesh.removeTile(mesh.getTileRefAt(column, row, 0), nullptr, nullptr);
-        BakedTile tile = baker.Bake(column, row, obstacles);
+    }
+    std::vector<BakedTile> tiles(places.size());
+    InParallel(static_cast<int>(places.size()), [&](int index) {
+        tiles[index] = baker.Bake(places[index] % columns, places[index] / columns, obstacles);
+    });
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        mesh.removeTile(mesh.getTileRefAt(places[index] % columns, places[index] / columns, 0), nullptr,
+                        nullptr);
+        BakedTile& tile = tiles[index];
         if (tile.data &&
             dtStatusSucceed(mesh.addTile(tile.data.get(), tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
             std::ignore = tile.data.release();  // The mesh owns it now.

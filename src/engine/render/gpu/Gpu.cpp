@@ -76,6 +76,10 @@ void Gpu::UseWindow(PixelSize size) {
     glViewport(0, 0, size.width, size.height);
 }
 
+void Gpu::Flush() {
+    glFlush();
+}
+
 void Gpu::Finish() {
     glFinish();
 }

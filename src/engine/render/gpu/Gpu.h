@@ -33,6 +33,8 @@ public:
     /// Clears the colour, depth and stencil of the target in use.
     static void Clear(Color color);
     static void UseWindow(PixelSize size);
+    /// Has the driver begin on what has been asked for.
+    static void Flush();
     /// Waits until everything asked for has been drawn.
     static void Finish();
 };

@@ -58,11 +58,12 @@ void RenderTarget::UseOrWindow(const RenderTarget* target, PixelSize size) {
     }
 }
 
-void RenderTarget::CopyTo(const RenderTarget* other) const {
+void RenderTarget::CopyTo(const RenderTarget* other, PixelSize otherSize) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, *framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other ? *other->framebuffer : 0);
-    glBlitFramebuffer(0, 0, size.width, size.height, 0, 0, size.width, size.height,
-                      kind == Kind::depth ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, size.width, size.height, 0, 0, otherSize.width, otherSize.height,
+                      kind == Kind::depth ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT,
+                      otherSize == size ? GL_NEAREST : GL_LINEAR);
 }
 
 Bitmap RenderTarget::Read() const {

@@ -22,7 +22,9 @@ public:
     /// Uses the window, at this size, when there is no target.
     static void UseOrWindow(const RenderTarget* target, PixelSize size);
     /// Copies the picture into a target of the same size, or into the window when there is none.
-    void CopyTo(const RenderTarget* other) const;
+    void CopyTo(const RenderTarget* other) const { CopyTo(other, size); }
+    /// The same, stretched to another size.
+    void CopyTo(const RenderTarget* other, PixelSize otherSize) const;
     /// The colour as drawn, which is premultiplied wherever it is not opaque.
     Bitmap Read() const;
 
