@@ -55,6 +55,32 @@ TEST_P(LevelLayoutTest, EachBarrierIsTheOnlyWayOnAndEveryDetourCanBeMade) {
     }
 }
 
+struct Misplacement {
+    std::string_view line, moved, says;
+};
+
+/// The content check walks each level as the layout test does, on the level as it is written.
+class LevelCheckTest : public SceneTest, public testing::WithParamInterface<Misplacement> {};
+
+TEST_P(LevelCheckTest, ALevelWhoseEnemiesPrizeOrLandingCannotBeReachedFailsTheContentCheck) {
+    const auto& [line, moved, says] = GetParam();
+    std::string level = Content::Text("scenes/Level2.yaml");
+    ASSERT_NE(level.find(line), std::string::npos) << line;
+    Content::AddFile("scenes/Level2.yaml", level.replace(level.find(line), line.size(), moved));
+    EXPECT_THAT(Content::Check(), testing::ElementsAre(testing::AllOf(
+                                      testing::StartsWith("scenes/Level2.yaml:1: "), testing::HasSubstr(says),
+                                      testing::EndsWith("cannot be reached on foot"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level2, LevelCheckTest,
+    testing::Values(Misplacement{"rifleman, position: [-3.5, 0, 16]", "rifleman, position: [-60, 0, 16]",
+                                 "enemy Level2/"},
+                    Misplacement{"prize_box, position: [0, 0, 387]", "prize_box, position: [40, 0, 387]",
+                                 "prize box at (40"},
+                    Misplacement{"rescue, position: [0, 0, 397]", "rescue, position: [0, 0, 700]",
+                                 "the landing Level2/"}));
+
 INSTANTIATE_TEST_SUITE_P(Campaign, LevelLayoutTest, testing::Values("Level2", "Level3"),
                          [](const auto& level) { return level.param; });
 
