@@ -153,13 +153,27 @@ std::shared_ptr<TolvaneUser> Game_Services::LocalUser() {
 
 void Game_Services::LoadPlayerInfo(std::shared_ptr<TolvaneUser> pl) {
     playerUser = std::move(pl);
-    if (playerUser->avatarID() != 0 && !playerUser->nickName().empty()) {
-        return;
+    const auto lacks = [this](std::string_view key) { return !playerUser->appCustomData.contains(key); };
+    // Setting a value again, even to what it is, puts its key into the record that goes back to the server.
+    bool upload = false;
+    if (lacks(TolvaneUser::kPlayerDataKey)) {
+        playerUser->SetPlayerData({});
+        upload = true;
     }
-    // Setting them again makes sure that the server's record has both keys.
-    playerUser->SetAvatarID(playerUser->avatarID());
-    playerUser->SetNickName(playerUser->nickName());
-    playerUser->Save(OnlineLink::Client(), Lifetime(), nullptr);
+    if (playerUser->avatarID() == 0) {
+        playerUser->SetAvatarID(0);
+        upload = true;
+    }
+    if (lacks(TolvaneUser::kHistoryKey)) {
+        playerUser->SetFightsHistory({});
+    }
+    if (playerUser->nickName().empty()) {
+        playerUser->SetNickName("");
+        upload = true;
+    }
+    if (upload) {
+        playerUser->Save(OnlineLink::Client(), Lifetime(), nullptr);
+    }
 }
 
 Task Game_Services::UpdatePlayerRank() {

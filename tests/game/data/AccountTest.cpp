@@ -50,6 +50,36 @@ TEST_F(AccountTest, ASecondRunAReinstallAndALoginFromElsewhereAllReachTheSameAcc
     EXPECT_EQ(services.playerUser->id, id);
 }
 
+TEST_F(AccountTest, ARecordThatLacksItsBaseGetsOneAtTheLogin) {
+    online::OnlineClient& client = OnlineLink::Client();
+    client.Connect();
+    ASSERT_TRUE(RunUntil([&] { return client.isInitialized(); }));
+    const auto made = std::make_shared<TolvaneUser>();
+    made->userName = "MADEBYHAND01";
+    made->password = "its own password";
+    made->SetAvatarID(3);
+    made->SetNickName("Ann");
+    made->appCustomData.erase(TolvaneUser::kPlayerDataKey);
+    bool saved = false;
+    made->Save(client, services.Lifetime(), [&](bool success, const std::string&) { saved = success; });
+    ASSERT_TRUE(RunUntil([&] { return saved; }));
+    Platform::Prefs().SetString("LoginUsername", made->userName);
+    Platform::Prefs().SetString("LoginService", client.serviceId());
+    Platform::Secrets().Set("LoginPassword", made->password);
+
+    GoOnline();
+    ASSERT_EQ(services.playerUser->id, made->id);
+    Run(1s);
+    bool loaded = false;
+    online::OnlineUser::Load(client, made->id, services.Lifetime(), [&](const auto& user) {
+        ASSERT_TRUE(user);
+        EXPECT_EQ(NetworkData::Parse(online::ToText(user->appCustomData.at("PlayerData"))).pB.Count(), 1);
+        EXPECT_EQ(online::ToText(user->appCustomData.at("nickName")), "Ann");
+        loaded = true;
+    });
+    EXPECT_TRUE(RunUntil([&] { return loaded; }));
+}
+
 TEST_F(AccountTest, WithTheServerDownTheGameStaysOfflineAndCallsNobodyBack) {
     Runtime::Provide<OnlineLink>("http://127.0.0.1:1");
     services.e_Connected.Subscribe(&services, [](bool) { ADD_FAILURE(); });

@@ -178,7 +178,8 @@ bool GameData::SpendGold(const Spent& res, int price) {
 }
 
 void GameData::Spend(int& balance, Event<int>& spent, const Spent& res, int price) {
-    balance = SaturatingAdd(balance, -price);
+    // A negative price adds, and that too stops at the largest balance.
+    balance = TruncateToInt(static_cast<double>(balance) - price);
     res(true);
     spent.Raise(price);
     SaveData();
@@ -219,7 +220,7 @@ void GameData::AddItem(int itemID, float progress) {
     } else {
         playerData.myItems.push_back({.id = itemID, .progress = progress, .count = 1});
     }
-    if (haveNewItems && MenuGUI::botMenuUI) {
+    if (haveNewItems && Scenes::ActiveIndex() == kMenuScene && MenuGUI::botMenuUI) {
         MenuGUI::botMenuUI->ActivateMark(BotMenuUI::kInventoryTab);
     }
     SaveData();
@@ -227,7 +228,7 @@ void GameData::AddItem(int itemID, float progress) {
 
 std::pair<MissionData*, const Mission*> GameData::ResetMission(int missionID) {
     const auto slot = std::ranges::find(playerData.activeMissions, missionID, &MissionData::missionID);
-    if (missionID < 0 || slot == playerData.activeMissions.end()) {
+    if (slot == playerData.activeMissions.end()) {
         return {};
     }
     *slot = {};

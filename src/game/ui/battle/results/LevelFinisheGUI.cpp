@@ -200,7 +200,7 @@ void LevelFinisheGUI::Finish() {
     finderCG->SetEnabled(false);
     BindButtons(allMoney);
 
-    GameData::init->playerData.playerMoney += allMoney;
+    GameData::init->playerData.playerMoney = SaturatingAdd(GameData::init->playerData.playerMoney, allMoney);
     GameData::init->SaveData();
     Audio::Play(paySound);
     ActivateMissionData(allMoney, fighter.expirienceCollected, GameLogic::init->enemyKilled);
