@@ -80,6 +80,20 @@ TEST_F(AccountTest, ARecordThatLacksItsBaseGetsOneAtTheLogin) {
     EXPECT_TRUE(RunUntil([&] { return loaded; }));
 }
 
+TEST_F(AccountTest, ComingBackToTheMenuLoggedOutLogsInAndLoggedInDoesNot) {
+    OnlineLink::Client().Connect();
+    ASSERT_TRUE(RunUntil([] { return OnlineLink::Client().isInitialized(); }));
+    int attempts = 0;
+    services.e_Connected.Subscribe(&services, [&](bool) { ++attempts; });
+    for (int resume = 0; resume < 2; ++resume) {
+        runtime.SetAppPaused(true);
+        runtime.SetAppPaused(false);
+        Run(1s);
+    }
+    EXPECT_TRUE(services.connected);
+    EXPECT_EQ(attempts, 1);
+}
+
 TEST_F(AccountTest, WithTheServerDownTheGameStaysOfflineAndCallsNobodyBack) {
     Runtime::Provide<OnlineLink>("http://127.0.0.1:1");
     services.e_Connected.Subscribe(&services, [](bool) { ADD_FAILURE(); });
