@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "apps/driver/Playtest.h"
+#include "apps/driver/PlaytestCommand.h"
 #include "apps/driver/commands/Script.h"
 #include "engine/widgets/Widgets.h"
 #include "game/core/data/GameData.h"
@@ -75,6 +76,24 @@ TEST(PlaytestTest, ACaughtFaultFailsIt) {
     std::ostringstream out;
     EXPECT_FALSE(Playtest({}, out).Run([](Playtest&) { Faults::Report({}, "a test's own fault"); }));
     EXPECT_EQ(Member(out.str(), "faults"), "1");
+}
+
+TEST(PlaytestTest, VersusOpensTheBaseBuildsItByTouchesAndBothWinsAndLosesAgainstThePracticeBases) {
+    std::ostringstream out;
+    PlaytestCommand& versus = *PlaytestCommand::All().at("versus").command;
+    EXPECT_TRUE(Playtest({}, out).Run([&](Playtest& playtest) { versus.Play(playtest); })) << out.str();
+
+    const std::string output = out.str();
+    const auto result = ParseJson(output.substr(output.rfind("{\"ok\"")));
+    EXPECT_GE(std::stoi(result->Find("basePlaced")->text), 4) << output;
+    const std::vector<Node>& matches = result->Find("matches")->items;
+    ASSERT_EQ(matches.size(), 2u) << output;
+    const auto member = [&](int match, std::string_view name) { return matches[match].Find(name)->text; };
+    EXPECT_EQ(member(0, "won"), "true");
+    EXPECT_EQ(member(1, "won"), "false");
+    EXPECT_GT(std::stoi(member(0, "ratingAfter")), std::stoi(member(0, "ratingBefore")));
+    EXPECT_THAT(member(0, "opponent"), testing::StartsWith("Bot "));
+    EXPECT_EQ(member(1, "fightsInHistory"), "2");
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "apps/driver/Playtest.h"
+#include "apps/driver/bot/VersusBot.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/data/GameData.h"
+#include "game/ui/menu/BotMenuUI.h"
+#include "game/ui/menu/map/TutorialStart.h"
 #include "game/versus/Game_Services.h"
+#include "game/versus/base/BaseWindow.h"
 #include "tests/online/rig/Server.h"
 
 namespace tolvane {
@@ -26,9 +31,12 @@ protected:
     online::UserId Launch(
         std::string_view profile, int device = kThisDevice,
         const std::function<void(Playtest&)>& inMenu = [](Playtest&) {}) {
-        // A playtest's device takes its identity from the seed.
+        // A playtest's device takes its identity from the seed. TOLVANE_SHOTS names a folder for pictures.
+        const char* shots = std::getenv("TOLVANE_SHOTS");
         const PlaytestOptions options{
-            .session = {.profile = folder.Path() / profile, .server = server.Address()}, .seed = device};
+            .session = {.profile = folder.Path() / profile, .server = server.Address()},
+            .seed = device,
+            .shots = shots ? std::filesystem::path(shots) / profile : std::filesystem::path()};
         online::UserId account = kOffline;
         std::ostringstream out;
         const bool ok = Playtest(options, out).Run([&](Playtest& playtest) {
@@ -39,6 +47,26 @@ protected:
         });
         EXPECT_TRUE(ok) << out.str();
         return account;
+    }
+
+    /// A player who has come far enough in the campaign for the base to be open.
+    void OpenTheBase(std::string_view profile) const {
+        PlayerData record{.playerLevel = BaseWindow::kOpeningLevel, .playerMoney = 5000, .playerGold = 100};
+        record.currentLevel = 4;
+        std::filesystem::create_directories(folder.Path() / profile);
+        Preferences prefs(folder.Path() / profile);
+        prefs.SetInt(TutorialStart::kDoneKey, 1);
+        prefs.SetString("pData", ToJson(record));
+    }
+
+    /// The local player's record as the menu shows it: rating, then each fight's opponent and score.
+    static std::vector<std::string> Standing() {
+        const std::shared_ptr<TolvaneUser> player = Game_Services::LocalUser();
+        std::vector<std::string> standing{ToText(player->rating())};
+        for (const Game_Services::Fight& fight : player->fightsHistory().fights) {
+            standing.push_back(Concat(fight.playerName, " ", fight.score));
+        }
+        return standing;
     }
 
     TemporaryFolder folder;
@@ -74,6 +102,61 @@ TEST_F(RealServerTest, WithTheServerDownTheGamePlaysOfflineAndLogsInOnceItIsUp) 
             "the login", [] { return Services().connected; }, 60s);
     });
     EXPECT_EQ(atBoot, kOffline);
+}
+
+TEST_F(RealServerTest, TwoPlayersFightEachOthersBasesAndBothSeeTheirRatingsHistoriesAndTheLeaderboardChange) {
+    server.Start();
+    OpenTheBase("ann");
+    OpenTheBase("bob");
+    std::string ann;
+    std::string bob;
+    const auto buildBase = [&](std::string& name) {
+        return [&name](Playtest& playtest) {
+            name = Game_Services::LocalUser()->DisplayName();
+            VersusBot(playtest).BuildBase();
+            const Ref<BaseWindow> editor = World::Find<BaseWindow>();
+            MenuBot(playtest).OpenTab(BotMenuUI::kMapTab);
+            playtest.WaitUntil("the upload", [editor] { return !editor->modified; });
+        };
+    };
+    Launch("ann", kThisDevice, buildBase(ann));
+
+    // Each walks into the other's fire, so that every result is known beforehand.
+    const auto loseOnce = [](Playtest& playtest) { EXPECT_FALSE(VersusBot(playtest).PlayMatch(false).won); };
+    Launch("bob", kAnotherDevice, [&](Playtest& playtest) {
+        buildBase(bob)(playtest);
+        EXPECT_THAT(Standing(), ElementsAre("0"));
+        loseOnce(playtest);
+        // A loss at 0 leaves the rating at 0, and the history tells what it would have cost.
+        EXPECT_THAT(Standing(), ElementsAre("0", ann + " -16"));
+    });
+    Launch("ann", kThisDevice, [&](Playtest& playtest) {
+        EXPECT_THAT(Standing(), ElementsAre("16", bob + " 16"));
+        loseOnce(playtest);
+        EXPECT_THAT(Standing(), ElementsAre("0", bob + " -17", bob + " 16"));
+    });
+    Launch("bob", kAnotherDevice, [&](Playtest& playtest) {
+        EXPECT_THAT(Standing(), ElementsAre("17", ann + " 17", ann + " -16"));
+        MenuBot(playtest).OpenTab(BotMenuUI::kBaseTab);
+        playtest.TapWidget("LeaderboardButton");
+        // A rating of 0 is never posted, so hers stands at the 16 that she posted before her loss.
+        const auto listed = [&] {
+            std::vector<std::string> rows;
+            for (const SeenText& seen : Playtest::Texts()) {
+                rows.push_back(seen.text);
+            }
+            return std::ranges::count(rows, ann) == 1 && std::ranges::count(rows, "17") >= 2 &&
+                   std::ranges::count(rows, "16") == 1;
+        };
+        playtest.WaitUntil("the leaderboard", listed);
+        playtest.ShotOfScreen("leaderboard");
+        playtest.TapWidget("Close");
+        playtest.Wait(1s);
+        playtest.TapWidget("HistoryButton");
+        playtest.WaitUntil("the history",
+                           [&] { return Playtest::FindLabel("+17") && Playtest::FindLabel("-16"); });
+        playtest.ShotOfScreen("history");
+    });
 }
 
 }  // namespace

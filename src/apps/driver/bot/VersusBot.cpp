@@ -76,9 +76,9 @@ int Rating() {
 // Where he likes things: the units in front of the main building, the mines on the two ways in, and covers
 // and props between them. The base's front is toward +z, and the main building stands at z -15.
 const std::array kLayout{
-    std::pair{1, Vec3{-3.0f, 0.5f, -7.0f}},  std::pair{1, Vec3{3.0f, 0.5f, -7.0f}},
-    std::pair{31, Vec3{-5.0f, 0.5f, 1.0f}},  std::pair{31, Vec3{5.0f, 0.5f, 1.0f}},
-    std::pair{61, Vec3{-4.5f, 0.5f, -3.0f}}, std::pair{61, Vec3{4.5f, 0.5f, -3.0f}},
+    std::pair{1, Vec3{-3.0f, 0.5f, -7.0f}},   std::pair{1, Vec3{3.0f, 0.5f, -7.0f}},
+    std::pair{31, Vec3{-5.0f, 0.5f, 1.0f}},   std::pair{31, Vec3{5.0f, 0.5f, 1.0f}},
+    std::pair{61, Vec3{-4.5f, 0.5f, -3.0f}},  std::pair{61, Vec3{4.5f, 0.5f, -3.0f}},
     std::pair{71, Vec3{-7.0f, 0.5f, -10.0f}}, std::pair{71, Vec3{7.0f, 0.5f, -10.0f}},
 };
 
@@ -204,7 +204,8 @@ MatchReport VersusBot::PlayMatch(bool toWin) {
     playtest.ShotOfScreen("versus");
     report.opponent = Gateway().enemyrUser->DisplayName();
     report.opponentRating = Gateway().enemyrUser->rating();
-    playtest.WaitUntil("the battle", [] { return InScene("PvP") && GameLogic::init; }, 30s);
+    playtest.WaitUntil(
+        "the battle", [] { return InScene("PvP") && GameLogic::init; }, 30s);
 
     Fight(toWin, report);
     playtest.WaitUntil("the result", [] { return static_cast<bool>(World::Find<PvpLoaderUI>()); });

@@ -22,9 +22,11 @@ public:
             playtest.Note("matches", reports);
             const MatchReport& report = reports.back();
             wins += report.won ? 1 : 0;
-            if (report.won ? report.ratingAfter < report.ratingBefore : report.ratingAfter > report.ratingBefore) {
+            if (report.won ? report.ratingAfter < report.ratingBefore
+                           : report.ratingAfter > report.ratingBefore) {
                 throw std::runtime_error(Concat("the rating went from ", report.ratingBefore, " to ",
-                                                report.ratingAfter, " after a ", report.won ? "win" : "loss"));
+                                                report.ratingAfter, " after a ",
+                                                report.won ? "win" : "loss"));
             }
         }
         playtest.Note("wins", wins);
