@@ -33,6 +33,11 @@ void Canvas::OnLoad() {
     Interface::Current().Add(*this);
 }
 
+void Canvas::SetOrder(int value) {
+    order = value;
+    Interface::Current().Add(*this);
+}
+
 void Canvas::SetReferenceWidth(float units) {
     referenceWidth = units;
     Place();

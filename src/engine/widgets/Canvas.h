@@ -24,13 +24,17 @@ public:
     bool IsRoot() const { return inWorld || !Parent(); }
     void Place() override;
 
-    int order = 0;             ///< Read at load. Higher is on top; of equals, the later.
+    int Order() const { return order; }
+    /// Higher is on top; of equals, the one that came or moved there later.
+    void SetOrder(int value);
+
     bool takesTouches = true;  ///< Its raycaster.
     bool billboard = true;     ///< In the world it faces the camera, whatever its rotation.
 
 private:
     void OnLoad() override;
 
+    int order = 0;
     float designWidth = Theme::kWidth;
     float referenceWidth = Theme::kWidth;
     bool inWorld = false;

@@ -11,7 +11,7 @@ namespace {
 constexpr float kLeastOpacity = 0.05f;
 
 std::pair<bool, int> DrawingOrder(const Ref<Canvas>& canvas) {
-    return {!canvas->IsInWorld(), canvas->order};
+    return {!canvas->IsInWorld(), canvas->Order()};
 }
 
 /// The toolkit's own parts say for themselves whether they block; any other handler does.
@@ -83,7 +83,7 @@ Interface::~Interface() {
 }
 
 void Interface::Add(Canvas& canvas) {
-    std::erase(canvases, nullptr);
+    std::erase_if(canvases, [&](const Ref<Canvas>& listed) { return !listed || listed == &canvas; });
     canvases.insert(std::ranges::upper_bound(canvases, DrawingOrder(&canvas), {}, DrawingOrder), &canvas);
 }
 

@@ -27,6 +27,7 @@ public:
     /// Those of the screen canvases, in drawing order.
     static List<VisibleText> VisibleTexts();
 
+    /// Lists a canvas, or moves it to the place its order now gives it.
     void Add(Canvas& canvas);
 
     /// Visits the root canvases that are shown, in drawing order.

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "apps/driver/bot/LevelBot.h"
+#include "engine/widgets/Interface.h"
 #include "game/core/battle/GameLogic.h"
 #include "game/core/battle/PathCreator.h"
 #include "game/core/data/GameData.h"
+#include "game/ui/battle/GUI.h"
 #include "game/ui/battle/tutorial/Tutorial.h"
 #include "game/world/zones/EnemyZone.h"
 
@@ -18,15 +20,24 @@ class FirstLevelTest : public testing::Test {
 protected:
     static GameLogic& Hub() { return *GameLogic::init; }
 
-    /// Notes what the tutorial says in each stage, and how near its guide line comes to the stage's goal.
+    /// Notes what the tutorial says in each stage, how near its guide line comes to the stage's goal, and
+    /// whether its dialog is drawn over the battle's windows.
     void WatchTutorial() {
         if (!Tutorial::inst) {
             return;
         }
         const Stage stage = Tutorial::inst->CurrentStage();
-        for (const SeenText& seen : Playtest::Texts()) {
+        // The joystick's touch area lies over the dialog, and takes the taps that pass through it.
+        for (const engine::VisibleText& seen : engine::Interface::VisibleTexts()) {
             said[stage] += seen.text;
         }
+        bool windowsDrawn = false;
+        engine::Interface::Current().ForEachCanvas([&](engine::Canvas& canvas) {
+            windowsDrawn |= canvas.entity == GUI::inst->entity;
+            if (canvas.entity == Tutorial::inst->entity) {
+                overWindows[stage] = windowsDrawn;
+            }
+        });
         const auto& line = Hub().pathCreator->stepsLine->Points();
         if (const Ref<Transform> goal = Tutorial::inst->Goal(); goal && !line.empty()) {
             float& miss = lineMiss.try_emplace(stage, kInfinity).first->second;
@@ -38,6 +49,7 @@ protected:
     Playtest game{{.scene = "Level1"}, out};
     std::map<Stage, std::string> said;
     std::map<Stage, float> lineMiss;
+    std::map<Stage, bool> overWindows;
 };
 
 TEST_F(FirstLevelTest, ANewPlayerIsLedThroughTheTutorialAndOnToTheHelicopter) {
@@ -67,6 +79,11 @@ TEST_F(FirstLevelTest, ANewPlayerIsLedThroughTheTutorialAndOnToTheHelicopter) {
     }
     EXPECT_THAT(lineMiss, testing::AllOf(testing::SizeIs(6),
                                          testing::Each(testing::Pair(testing::_, testing::Lt(2.5f)))));
+    // It has to be read over the skill choice, and must not hide the pause or the defeat window.
+    for (const auto& [stage, over] : overWindows) {
+        EXPECT_EQ(over, stage == Stage::ChooseSkill) << static_cast<int>(stage);
+    }
+    EXPECT_THAT(overWindows, testing::SizeIs(9));
 }
 
 TEST_F(FirstLevelTest, AHardRunHasNoTutorial) {

@@ -3,6 +3,7 @@
 #include "game/core/data/GameData.h"
 #include "game/ui/battle/GUI.h"
 #include "game/ui/battle/Presentation.h"
+#include "game/ui/battle/tutorial/Tutorial.h"
 
 namespace tolvane {
 namespace {
@@ -47,12 +48,12 @@ void SkillSelection::ActivateWindow(const std::function<void()>& skSel) {
     group->takesTouches = true;
     clickBtn->entity->SetActive(true);
     backGround->color = baseColor.WithAlpha(0.0f);
-    title->SetAlpha(0.0f);
+    title->SetAlpha(0.0f);  // While the sergeant is talking, he says it instead, over the title's place.
 
     animation.Kill();
     animation = Sequence(this)
                     .Append(Animate(backGround).Fade(kBackgroundAlpha, kFadeTime).Ease(Ease::Linear))
-                    .Join(Animate(title).Fade(1.0f, kFadeTime));
+                    .Join(Animate(title).Fade(Tutorial::inst ? 0.0f : 1.0f, kFadeTime));
     for (int i = 0; i < btns.Count(); ++i) {
         SkillBtn& card = *btns[i];
         card.entity->SetActive(skills.HasIndex(i));

@@ -172,7 +172,7 @@ void Tutorial::ShowDialog() {
     const Dialog& dialog = kDialogs.at(static_cast<std::size_t>(_curStage));
     dialogTmp->Set(Localize(dialog.key, colorRed, colorEnd));
     dialogWin->RebuildLayout();
-    entity->Get<Canvas>()->order = _curStage == Stage::ChooseSkill ? kOverWindows : kUnderWindows;
+    entity->Get<Canvas>()->SetOrder(_curStage == Stage::ChooseSkill ? kOverWindows : kUnderWindows);
     slide.Kill();
     slide = Animate(dialogWin).AnchoredMove({0.0f, dialog.y}, kSlideTime);
     Audio::Play(dialogSound);
