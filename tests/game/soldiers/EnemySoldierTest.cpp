@@ -1,4 +1,6 @@
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterJoint.h"
 #include "game/ui/battle/GUI.h"
 #include "game/ui/battle/HpBar.h"
 #include "game/world/allies/NPC.h"
@@ -189,6 +191,15 @@ TEST_F(EnemySoldierTest, HisRagdollIsThrownFromTheBlastAndFreezesWhereItLies) {
     Run(8s);
     const Ref<Doll_Controller> doll = soldier->entity->GetInChildren<Doll_Controller>();
     ASSERT_EQ(doll->bodyes.Count(), 9);
+    // The lower bone of each limb hangs from its upper one, and the rest from the trunk.
+    const int parents[] = {-1, 0, 1, 0, 3, 0, 5, 0, 7};
+    for (int bone = 0; bone < 9; ++bone) {
+        const Entity& part = *doll->myBones[bone]->entity;
+        const Ref<CharacterJoint> joint = part.Get<CharacterJoint>();
+        EXPECT_EQ(joint ? joint->connectedBody : nullptr, bone == 0 ? nullptr : doll->bodyes[parents[bone]])
+            << bone;
+        EXPECT_TRUE(part.Get<CapsuleCollider>()) << bone;
+    }
     EXPECT_TRUE(std::ranges::all_of(doll->bodyes, [](Ref<Body> body) { return body->IsKinematic(); }));
     const Vec3 trunk = doll->GetBodyTransform()->Position();
     EXPECT_GT(trunk.x, 1.0f);

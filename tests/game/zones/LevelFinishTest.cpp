@@ -121,6 +121,26 @@ TEST_F(LevelFinishTest, TheHelicopterComesOnlyForAPlayerWithThePrizeAndTheWinIsS
     EXPECT_TRUE(GUI::inst->finished());
 }
 
+TEST_F(LevelFinishTest, WithoutThePrizeThePlayerIsRemindedOfItAtMostEveryFiveSeconds) {
+    const auto reminded = [] {
+        return std::ranges::any_of(Interface::VisibleTexts(), [](const VisibleText& seen) {
+            return seen.text == "Не заюудьте забрать призовой ящик";
+        });
+    };
+    StartFinish();
+    Run(8s);  // Past the opening banner.
+    pad->Activate();
+    StandAt(kOnThePad, 3s);
+    EXPECT_TRUE(reminded());
+    StandAt(kZero, 1.3s);
+    StandAt(kOnThePad);  // Within five seconds of the first time.
+    StandAt(kZero, 3.9s);
+    EXPECT_FALSE(reminded());
+    EXPECT_FALSE(pad->_busy);
+    StandAt(kOnThePad, 3s);
+    EXPECT_TRUE(reminded());
+}
+
 TEST_F(LevelFinishTest, ReplayingALevelKeepsTheFurthestOneReached) {
     Record().currentLevel = kThisLevel + 1;
     StartFinish();
