@@ -12,6 +12,10 @@ struct Map {
 
     void Describe(Fields& fields);
 
+    /// A map from this build index on shows as not ready, and cannot be played.
+    static constexpr int kFirstUnreadyLevel = 7;
+    bool IsReady() const { return levelID < kFirstUnreadyLevel; }
+
     TextKey nameKey;
     Picture iconSprite;
     int levelID = 0;  ///< The build index of its scene.

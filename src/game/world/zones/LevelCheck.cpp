@@ -118,7 +118,7 @@ void CheckLevel(const std::string& scene) {
 List<std::string> CampaignScenes() {
     List<std::string> scenes;
     for (const Asset<Map>& map : Template<GameData>::Named("game_data")->maps) {
-        if (map->levelID >= 0 && map->levelID < std::ssize(Scenes::Names())) {
+        if (map->IsReady() && map->levelID >= 0 && map->levelID < std::ssize(Scenes::Names())) {
             scenes.push_back(Scenes::Names()[map->levelID]);
         }
     }

@@ -18,7 +18,6 @@ constexpr Seconds kCloseTime = 0.25s;
 constexpr float kAboveMarker = 70.0f;
 constexpr float kTopBarRoom = 140.0f;
 constexpr float kArrowReach = 290.0f;  ///< From the card's middle, short of its round corners.
-constexpr int kFirstUnreadyLevel = 7;
 
 constexpr Seconds kFadeInTime = 0.3s;
 constexpr auto kWaitBeforeLoad = 1000ms;
@@ -57,7 +56,7 @@ void MapUI::Load(const Map& mapData, Vec2 pos) {
 
     const int level = mapData.levelID;
     const int reached = GameData::init->playerData.currentLevel;
-    const bool ready = level < kFirstUnreadyLevel;
+    const bool ready = mapData.IsReady();
     const bool finished = ready && reached >= level;
     hardcoreBtn->entity->SetActive(finished);
     btn->interactable = !finished || GameData::init->ads->ReadyRew();
