@@ -107,6 +107,11 @@ void VersusBot::ReachBase() {
         }
         // One that has been won is played again as a hard run, which pays as well.
         campaign.PlayFromMenu(level);
+        if (level == 1 && Data().playerData.playerLevel < BaseWindow::kOpeningLevel) {
+            // He has a look at what the tab promises.
+            menu.OpenTab(BotMenuUI::kBaseTab);
+            playtest.ShotOfScreen("base-closed");
+        }
     }
 }
 
@@ -130,6 +135,30 @@ void VersusBot::BuildBase() {
     }
     playtest.Wait(kLook);
     playtest.ShotOfScreen("base-built");
+    Upgrade();
+}
+
+void VersusBot::Upgrade() {
+    const Ref<BaseWindow> editor = Editor();
+    const Ref<BuildingData> main = editor->myActiveObjects[0];
+    playtest.TapWhenStill("the main building", [main] {
+        return Camera::Shown()->WorldToScreen(main->transform->Position()).XY();
+    });
+    playtest.WaitUntil("its card", [editor, main] { return editor->selectedBuildingData == main; });
+    playtest.Wait(kLook);
+    playtest.ShotOfScreen("building-card");
+    const int level = Data().playerData.playerBaseLvl;
+    if (BaseWindow::CanUpgrade() && Data().playerData.playerGold >= BaseWindow::cBase->priceGold) {
+        playtest.TapWidget("Upgrade");
+        playtest.WaitUntil("the upgrade", [level] { return Data().playerData.playerBaseLvl == level + 1; });
+        playtest.Wait(kLook);
+        playtest.ShotOfScreen("upgraded");
+    }
+    playtest.Note("baseLevel", Data().playerData.playerBaseLvl);
+    // A tap on bare ground puts the card away. An upgrade has put a new main building in the old one's place.
+    const Vec3 bareGround = editor->myActiveObjects[0]->transform->Position() + Vec3{-8.0f, 0.0f, 6.0f};
+    playtest.Tap(Camera::Shown()->WorldToScreen(bareGround).XY());
+    playtest.WaitUntil("the card to close", [editor] { return !editor->selectedBuildingData; });
 }
 
 bool VersusBot::Place(const Plan& plan) {

@@ -46,6 +46,8 @@ private:
     /// Scrolls the strip until the card is on the screen.
     void BringIntoView(int id);
     void DragCard(Vec2 card, Vec2 finger);
+    /// Looks at the main building's card, and buys the next level if he can.
+    void Upgrade();
     void Fight(bool toWin, MatchReport& report);
     void GiveUp();
 
