@@ -4,12 +4,17 @@
 
 #include "apps/driver/bot/LevelBot.h"
 #include "engine/widgets/Interface.h"
+#include "game/core/battle/Defensive.h"
 #include "game/core/battle/GameLogic.h"
 #include "game/core/battle/PathCreator.h"
 #include "game/core/data/GameData.h"
 #include "game/ui/battle/GUI.h"
+#include "game/ui/battle/SkillBox.h"
 #include "game/ui/battle/tutorial/Tutorial.h"
+#include "game/world/allies/NPC.h"
+#include "game/world/enemies/EnemySoldier.h"
 #include "game/world/zones/EnemyZone.h"
+#include "tests/game/support/BattleTest.h"
 
 namespace tolvane {
 namespace {
@@ -99,6 +104,60 @@ TEST_F(FirstLevelTest, ATrainingZoneInALevelWithoutTheTutorialsGoalsIsAContentEr
     Content::AddFile("scenes/Bare.yaml", "{ template: level/zone, with: { kind: trening } }");
     EXPECT_THAT(Content::Check(),
                 testing::ElementsAre(testing::HasSubstr("Bare.yaml:1: a level with a training")));
+}
+
+/// A training ground with one of each of the tutorial's goals, whose stages are passed by hand.
+class TrainingGroundTest : public BattleTest {
+protected:
+    void SetUp() override {
+        StartBattle(R"([
+            { template: level/skill_box, position: [3, 0, 8] },
+            { template: covers/sandbags, name: Cover, position: [-2, 0, 12] },
+            { template: level/captives, position: [-6, 0, 20] },
+            { template: level/barricade, position: [0, 0, 45], components: { ColliderLR: {} } },
+            { template: level/zone, name: Range, position: [0, 0, 10], with: { kind: trening, length: 40 },
+              children: [{ template: enemies/rifleman, name: Near, position: [0, 0, 12] },
+                         { template: enemies/rifleman, name: Far, position: [5, 0, 28] }] }])",
+                    "{ myZones: [Range] }");
+        HoldFire();
+        Fighter().hp = Fighter().maxHp = 1e6f;
+    }
+
+    [[nodiscard]] bool Reaches(Stage stage) {
+        return RunUntil([stage] { return Tutorial::inst && Tutorial::inst->CurrentStage() == stage; }, 5s);
+    }
+
+    static void Kill(std::string_view soldier) {
+        const Ref<EnemySoldier> enemy = Find<EnemySoldier>(soldier);
+        enemy->GetDmg(enemy->hp + 1e4f, enemy->transform->Position());
+    }
+};
+
+TEST_F(TrainingGroundTest, WithOneSoldierLeftInThePatrolTheLineLeadsToHim) {
+    ASSERT_TRUE(Reaches(Stage::Walk));
+    MoveFighter({0, 0, -6});
+    ASSERT_TRUE(Reaches(Stage::TakeSkillBox));
+    Find<SkillBox>("SkillBox")->collected = true;
+    ASSERT_TRUE(Reaches(Stage::ChooseSkill));
+    Find<SkillBox>("SkillBox")->_skillSelected = true;
+    ASSERT_TRUE(Reaches(Stage::TakeCover));
+    Movement().InDef(true, Find<Defensive>("Cover"));
+    ASSERT_TRUE(Reaches(Stage::KillSoldier));
+    Kill("Near");
+    ASSERT_TRUE(Reaches(Stage::FreeCaptives));
+
+    const Ref<NPC> ally = Place<NPC>("allies/ally", {1, 0, 0});
+    Step();
+    ally->ActivateNPC(NPC::NpcStage::ally, Hub().player);
+    ASSERT_TRUE(Reaches(Stage::ClearSoldiers));
+    EXPECT_EQ(Tutorial::inst->Goal(), Find<Transform>("Far"));
+    Step();  // The stage is drawn the frame after it is entered.
+    const auto& line = Hub().pathCreator->stepsLine->Points();
+    ASSERT_FALSE(line.empty());
+    EXPECT_LT(Distance(line.back(), Find<Transform>("Far")->Position()), 2.5f);
+
+    Kill("Far");
+    EXPECT_TRUE(Reaches(Stage::BlowUpObstacle));
 }
 
 }  // namespace
