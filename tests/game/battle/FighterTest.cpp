@@ -1,6 +1,8 @@
 #include "apps/allocations/Allocations.h"
 #include "engine/input/Input.h"
 #include "game/core/battle/Defensive.h"
+#include "game/ui/battle/GUI.h"
+#include "game/ui/battle/PauseGameWin.h"
 #include "tests/game/battle/Dummy.h"
 #include "tests/game/support/BattleTest.h"
 
@@ -64,6 +66,26 @@ TEST_F(FighterTest, WalkingAllocatesNothing) {
     const std::size_t before = AllocationCount();
     Run(1s);
     EXPECT_EQ(AllocationCount(), before);
+}
+
+TEST_F(FighterTest, AWindowThatOpensWhileHeAimsGivesHimBackHisFullStride) {
+    StartBattle();
+    const float stride = Walk(Key::W, 1s);
+    Attack().PrepareScopre();
+    Attack().Scope({});
+    ASSERT_TRUE(RunUntil([] { return Clock::Scale() == 0.05f; }, 5s));
+
+    // Closing the window puts the time right outright; the aim that goes on after it must not slow him.
+    PauseGameWin& pause = *GUI::inst->pauseWin;
+    pause.ShowPauseMenu(true);
+    Run(0.5s);
+    pause.ShowPauseMenu(false);
+    Run(0.5s);
+    Attack().CancelAim();
+    Run(1s);
+    EXPECT_EQ(Clock::Scale(), 1.0f);
+    EXPECT_EQ(Clock::FixedStep(), 0.02f);
+    EXPECT_NEAR(Walk(Key::W, 1s), stride, 0.1f);
 }
 
 TEST_F(FighterTest, EquipmentAddsHealthArmourAndSpeed) {

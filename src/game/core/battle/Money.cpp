@@ -49,6 +49,8 @@ void Money::LoadData(Ref<Transform> plTr) {
 
 void Money::Reset() {
     StopRoutines();
+    grabbed = false;
+    activateCollect = false;
 }
 
 void Money::OnStart() {
@@ -66,12 +68,16 @@ Routine Money::CheckDistance() {
     co_await Wait(kSettleTime);
     do {
         co_await Wait(kCheckPeriod);
+        if (activateCollect) {
+            co_return;
+        }
     } while (pl && DistanceToPlayer() > GameData::init->settings->collectDistance);
+    activateCollect = true;
     Collect();
 }
 
 Routine Money::Collect() {
-    while (pl) {
+    while (pl && !grabbed) {
         transform->SetPosition(
             MoveTowards(transform->Position(), pl->Position(), moveSpeed * Clock::Delta()));
         if (DistanceToPlayer() < kArrived) {

@@ -18,7 +18,9 @@ public:
     void Reset();
     void DeleteObj() { entity->Destroy(); }
 
-    int count = 0;  ///< What it is worth.
+    int count = 0;                 ///< What it is worth.
+    bool grabbed = false;          ///< Ends the flight to the fighter; it stays where it is.
+    bool activateCollect = false;  ///< It is on its way to the fighter.
 
 private:
     void OnStart() override;
