@@ -47,15 +47,18 @@ function(tolvane_program name)
     tolvane_expose_folder(${name} ${PROJECT_SOURCE_DIR}/src)
 endfunction()
 
-# tolvane_tests(name USES targets... [PROPERTIES test properties...])
+# tolvane_tests(name USES targets... [PROPERTIES test properties...] [UNLISTED])
+# UNLISTED leaves the tests out of ctest, for a program that only runs inside a setting of its own.
 function(tolvane_tests name)
-    cmake_parse_arguments(ARG "" "" "USES;PROPERTIES" ${ARGN})
+    cmake_parse_arguments(ARG "UNLISTED" "" "USES;PROPERTIES" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_USES} GTest::gmock GTest::gtest_main)
     target_precompile_headers(${name} REUSE_FROM precompiled_tests)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test-bin)
     tolvane_expose_folder(${name} ${PROJECT_SOURCE_DIR})
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES ${ARG_PROPERTIES})
+    if(NOT ARG_UNLISTED)
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                             PROPERTIES ${ARG_PROPERTIES})
+    endif()
 endfunction()

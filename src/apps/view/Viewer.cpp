@@ -71,10 +71,7 @@ Bitmap Viewer::TemplateSheet(const std::vector<std::string>& prefixes) {
 Bitmap Viewer::Scene(const std::string& name) {
     const PixelSize size{options.width, options.height};
     Screen::SetSize({static_cast<float>(size.width), static_cast<float>(size.height)});
-    if (Scenes::Names().IndexOf(name) > GameData::kBootScene) {
-        GameData::StartWithoutBoot();
-    }
-    Scenes::LoadNow(name);
+    Load(name);
     Run();
     if (!options.at.empty()) {
         const Ref<Camera> camera = AddCamera();
@@ -88,6 +85,13 @@ Bitmap Viewer::Scene(const std::string& name) {
               << " triangles\n";
     Time(size);
     return picture;
+}
+
+void Viewer::Load(const std::string& name) {
+    if (Scenes::Names().IndexOf(name) > GameData::kBootScene) {
+        GameData::StartWithoutBoot();
+    }
+    Scenes::LoadNow(name);
 }
 
 Bitmap Viewer::Sheet(List<std::string> names, const std::vector<std::string>& prefixes,

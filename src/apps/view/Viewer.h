@@ -25,6 +25,9 @@ public:
 
     Viewer(engine::Runtime& runtime, Options options);
 
+    /// Makes the scene the current one, as the game would reach it.
+    static void Load(const std::string& name);
+
     /// Of every model, or template, whose name begins with one of the prefixes. It prints what is where.
     engine::Bitmap ModelSheet(const std::vector<std::string>& prefixes);
     engine::Bitmap TemplateSheet(const std::vector<std::string>& prefixes);

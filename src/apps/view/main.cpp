@@ -1,7 +1,10 @@
 #include <CLI/CLI.hpp>
 
+#include "apps/session/GameView.h"
 #include "apps/view/Viewer.h"
 #include "engine/base/Log.h"
+#include "engine/host/Desktop.h"
+#include "engine/input/Input.h"
 
 namespace {
 
@@ -12,6 +15,7 @@ struct Request {
     std::vector<std::string> names;
     std::string output = "view.png";
     std::string content = TOLVANE_CONTENT;
+    bool window = false;
     tolvane::Viewer::Options options;
 };
 
@@ -32,9 +36,33 @@ void Describe(CLI::App& app, Request& request) {
     app.add_option("--at", options.at, "Scenes: look at this X,Z as in battle")->expected(2)->delimiter(',');
     app.add_option("--distance", options.distance, "Scenes: how far from that point");
     app.add_option("--frames", options.frames, "Scenes: time this many frames");
+    app.add_flag("--window", request.window,
+                 "Scenes: play it in a window, by mouse and keys, until it is closed");
+}
+
+/// The scene runs live, at the size asked for, as it would in the game.
+void ShowInWindow(const Request& request) {
+    using namespace tolvane::engine;
+    if (request.kind != "scene") {
+        throw CLI::ValidationError("--window", "shows a scene, not a sheet");
+    }
+    Platform platform({.lockstep = false});
+    const Runtime runtime({.content = request.content});
+    Input::Reset();
+    Platform::SetQualityLevel(request.options.quality);
+    DesktopWindow window("Tolvane", PixelSize{request.options.width, request.options.height});
+    Desktop desktop(window, platform);
+    Runtime::On(Phase::Input).Subscribe(&desktop, [&platform] { platform.Update(); });
+    tolvane::GameView view;
+    tolvane::Viewer::Load(request.names.front());
+    desktop.Run([&view](PixelSize size) { view.Draw(size); });
 }
 
 void Serve(const Request& request) {
+    if (request.window) {
+        ShowInWindow(request);
+        return;
+    }
     tolvane::engine::Runtime runtime({.content = request.content, .lockstep = true});
     tolvane::Viewer viewer(runtime, request.options);
     const tolvane::engine::Bitmap picture = request.kind == "scene"    ? viewer.Scene(request.names.front())
@@ -48,7 +76,8 @@ void Serve(const Request& request) {
 int main(int argc, char** argv) {
     using tolvane::engine::Log;
     try {
-        CLI::App app("Draws models, templates or a scene into a PNG file.", "tolvane-view");
+        CLI::App app("Draws models, templates or a scene into a PNG file, or plays a scene in a window.",
+                     "tolvane-view");
         Request request;
         Describe(app, request);
         try {
