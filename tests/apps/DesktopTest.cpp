@@ -2,7 +2,9 @@
 
 #include "engine/host/Desktop.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
+#include "engine/widgets/Widgets.h"
 #include "tests/apps/VirtualDisplay.h"
 #include "tests/support/SceneTest.h"
 
@@ -14,7 +16,7 @@ class DesktopTest : public SceneTest {
 protected:
     DesktopTest() {
         Input::Reset();
-        Runtime::On(Phase::Input).Subscribe(&game, [this] { WatchFrame(); });
+        Runtime::On(Phase::Input).Subscribe(&game, [this] { watch(); });
         runtime.e_appPause.Subscribe(&game, [this](bool paused) { See(paused ? "paused" : "resumed"); });
     }
 
@@ -41,14 +43,16 @@ protected:
     static constexpr std::string_view kFocusElsewhere =
         "getwindowname; xdotool windowfocus $(xdotool search --maxdepth 0 '')";
 
-    std::atomic<bool> inBackground = false;
-
-private:
     void See(std::string what) {
         const std::scoped_lock lock(mutex);
         seen.push_back(std::move(what));
     }
 
+    std::atomic<bool> inBackground = false;
+    /// What each frame notes down, on the game's thread.
+    std::function<void()> watch = [this] { WatchFrame(); };
+
+private:
     void WatchFrame() {
         Input::BeginFrame();
         Input::SetWantsText(true);
@@ -98,6 +102,46 @@ TEST_F(DesktopTest, LosingFocusOrHidingPausesUnlessTheGameKeepsRunning) {
         Expect("getwindowname", "fingers");
         inBackground = false;
         Expect("windowfocus windowunmap sleep 0.5 windowmap --sync windowfocus", "resumed");
+    });
+}
+
+/// The screen that holds every widget, in a window of half its designed size.
+class WidgetScreenTest : public DesktopTest {
+protected:
+    WidgetScreenTest() {
+        Scenes::LoadNow("Widgets");
+        watch = [this] { WatchWidgets(); };
+    }
+
+private:
+    void WatchWidgets() {
+        const Vec2 stick = Find<Joystick>("Joystick")->Direction();
+        See(Concat("volume ", Find<Slider>("Slider")->Value() < 0.3f ? "low" : "high"));
+        See(Concat("switch ", Find<Slider>("Switch")->Value()));
+        See(Concat("name ", Find<InputField>("InputField")->Get()));
+        See(Concat("shop ", Find<Toggle>("Shop")->IsOn() ? "on" : "off"));
+        See(Concat("list ", Find<ScrollView>("List")->Position() < 0.9f ? "scrolled" : "at the top"));
+        See(Concat("stick ", Sign(stick.x), ',', Sign(stick.y)));
+    }
+
+    static int Sign(float value) { return (value > 0.1f) - (value < -0.1f); }
+};
+
+TEST_F(WidgetScreenTest, WorksByMouseAndKeys) {
+    Play([&] {
+        Expect(
+            "windowfocus mousemove --window %1 160 256 mousedown 1 sleep 0.1 mousemove --window %1 100 256 "
+            "sleep 0.1 mousemove --window %1 40 256 sleep 0.1 mouseup 1",
+            "volume low");
+        Expect("mousemove --window %1 257 256 click 1", "switch 0");
+        Expect("mousemove --window %1 92 303 click 1 sleep 0.2 type Kolya", "name Kolya");
+        Expect("getwindowname; xdotool key Return keydown w keydown d", "stick 1,1");
+        Expect("getwindowname; xdotool keyup w keyup d", "stick 0,0");
+        Expect("mousemove --window %1 38 605 click 1", "shop on");
+        Expect(
+            "mousemove --window %1 180 475 mousedown 1 sleep 0.1 mousemove --window %1 180 400 sleep 0.1 "
+            "mousemove --window %1 180 300 sleep 0.1 mousemove --window %1 180 225 sleep 0.1 mouseup 1",
+            "list scrolled");
     });
 }
 
