@@ -25,6 +25,17 @@ protected:
         return static_cast<int>(std::ranges::count_if(World::FindAll<Model>(), isProp));
     }
 
+    /// Cuts a barrage short once two of its grenades are out, and sees that nothing of it is left behind.
+    void CutBarrageShort(const std::function<void()>& cut) {
+        StartWithBoss(12, "boss/barrage");
+        ASSERT_TRUE(RunUntil([] { return Props() == 2; }));
+        cut();
+        Run(3s);
+        EXPECT_EQ(Props(), 0);
+        EXPECT_TRUE(Warnings().empty());
+        EXPECT_TRUE(HoldsGun());
+    }
+
     Ref<Boss_Shield> boss;
 };
 
@@ -97,6 +108,14 @@ TEST_F(BossTest, DeathEndsABarrageAndLeavesNoGrenades) {
     boss->BattleMode(true);
     EXPECT_FALSE(RunUntilWarned(10s));
     EXPECT_EQ(Props(), 0);
+}
+
+TEST_F(BossTest, ABarrageCutShortWhenThePlayerLeavesTakesItsGrenadesAway) {
+    CutBarrageShort([this] { boss->BattleMode(false); });
+}
+
+TEST_F(BossTest, ABarrageCutShortWhenThePlayerFallsTakesItsGrenadesAway) {
+    CutBarrageShort([] { Movement().GetHit(kHealth, DamageSource::shootFail); });
 }
 
 TEST_F(BossTest, AStunWaitsForHisAbilityAndThenHoldsHimUp) {
