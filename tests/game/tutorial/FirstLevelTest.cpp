@@ -65,6 +65,11 @@ TEST_F(FirstLevelTest, ANewPlayerIsLedThroughTheTutorialAndOnToTheHelicopter) {
         EXPECT_FALSE(Tutorial::inst);
         EXPECT_EQ(GameData::init->playerData.currentLevel, GameData::kFirstBattleScene);
         EXPECT_NE(GameData::init->playerData.CheckItem(1), nullptr);
+
+        // Nothing remembers that the training was done, so it comes again with the next normal run.
+        EXPECT_FALSE(Platform::Prefs().Has("TutGame"));
+        GUI::LoadLevel(GameData::kFirstBattleScene);
+        game.WaitUntil("the training again", [] { return static_cast<bool>(Tutorial::inst); });
     });
     EXPECT_TRUE(ok) << out.str();
 
