@@ -69,6 +69,41 @@ protected:
         return standing;
     }
 
+    /// Opens the leaderboard from the base and waits for these rows, the player's own first: each a name and
+    /// a rating, top to bottom.
+    static void ExpectLeaderboard(Playtest& playtest,
+                                  const std::vector<std::pair<std::string, std::string>>& rows) {
+        MenuBot(playtest).OpenTab(BotMenuUI::kBaseTab);
+        playtest.TapWidget("LeaderboardButton");
+        const auto shown = [&] {
+            const List<SeenText> texts = Playtest::Texts();
+            const auto rowOf = [&](const std::string& text, float below) -> std::optional<float> {
+                std::optional<float> highest;
+                for (const SeenText& seen : texts) {
+                    if (seen.text == text && seen.position.y < below &&
+                        (!highest || seen.position.y > *highest)) {
+                        highest = seen.position.y;
+                    }
+                }
+                return highest;
+            };
+            float below = kInfinity;
+            for (const auto& [name, rating] : rows) {
+                const std::optional<float> nameAt = rowOf(name, below);
+                const std::optional<float> ratingAt = rowOf(rating, below);
+                if (!nameAt || !ratingAt || std::abs(*nameAt - *ratingAt) > kRowHeight / 2) {
+                    return false;
+                }
+                below = *nameAt - kRowHeight / 2;
+            }
+            return true;
+        };
+        playtest.WaitUntil("the leaderboard", shown);
+        playtest.ShotOfScreen("leaderboard");
+    }
+
+    static constexpr float kRowHeight = 90.0f;
+
     TemporaryFolder folder;
     online::rig::Server server{"sqlite://" + (folder.Path() / "server.db").string()};
 };
@@ -132,30 +167,27 @@ TEST_F(RealServerTest, TwoPlayersFightEachOthersBasesAndBothSeeTheirRatingsHisto
     });
     Launch("ann", kThisDevice, [&](Playtest& playtest) {
         EXPECT_THAT(Standing(), ElementsAre("16", bob + " 16"));
+        playtest.WaitUntil("the rating to be posted", [] { return !Services().dirtyRank; });
+        ExpectLeaderboard(playtest, {{"You", "16"}, {"You", "16"}});
+        playtest.TapWidget("Close");
         loseOnce(playtest);
         EXPECT_THAT(Standing(), ElementsAre("0", bob + " -17", bob + " 16"));
     });
     Launch("bob", kAnotherDevice, [&](Playtest& playtest) {
         EXPECT_THAT(Standing(), ElementsAre("17", ann + " 17", ann + " -16"));
-        MenuBot(playtest).OpenTab(BotMenuUI::kBaseTab);
-        playtest.TapWidget("LeaderboardButton");
         // A rating of 0 is never posted, so hers stands at the 16 that she posted before her loss.
-        const auto listed = [&] {
-            std::vector<std::string> rows;
-            for (const SeenText& seen : Playtest::Texts()) {
-                rows.push_back(seen.text);
-            }
-            return std::ranges::count(rows, ann) == 1 && std::ranges::count(rows, "17") >= 2 &&
-                   std::ranges::count(rows, "16") == 1;
-        };
-        playtest.WaitUntil("the leaderboard", listed);
-        playtest.ShotOfScreen("leaderboard");
+        playtest.WaitUntil("the rating to be posted", [] { return !Services().dirtyRank; });
+        ExpectLeaderboard(playtest, {{"You", "17"}, {"You", "17"}, {ann, "16"}});
         playtest.TapWidget("Close");
         playtest.Wait(1s);
         playtest.TapWidget("HistoryButton");
         playtest.WaitUntil("the history",
                            [&] { return Playtest::FindLabel("+17") && Playtest::FindLabel("-16"); });
         playtest.ShotOfScreen("history");
+    });
+    Launch("ann", kThisDevice, [&](Playtest& playtest) {
+        EXPECT_THAT(Standing(), ElementsAre("0", bob + " -17", bob + " 16"));
+        ExpectLeaderboard(playtest, {{"You", "16"}, {bob, "17"}, {"You", "16"}});
     });
 }
 
