@@ -271,6 +271,20 @@ TEST_F(BlastTest, ThePoolKeepsTenIdleAndHandsThemOutAsNew) {
     EXPECT_EQ(again->transform->Parent(), nullptr);
 }
 
+TEST_F(BlastTest, AScorchMarkFadesForTwoSecondsAfterItsDelayAndIsThenGivenBack) {
+    const Ref<Explosion> mark = Pool::instance->InstantiateFx(Explosion::kScorch);
+    const float delay = 6;  // Its delayHide.
+    Run(Seconds(delay - 0.1f));
+    EXPECT_EQ(mark->dP->fadeFactor, 1);
+    Run(1.1s);
+    EXPECT_NEAR(mark->dP->fadeFactor, 0.25f, 0.03f);  // Halfway, eased out.
+    Run(0.95s);
+    EXPECT_TRUE(mark->entity->IsActive());
+    Run(0.1s);
+    EXPECT_FALSE(mark->entity->IsActive());
+    EXPECT_EQ(mark->dP->fadeFactor, 0);
+}
+
 TEST_F(BlastTest, AnEffectGivenBackEarlyStartsItsFadeAfreshAndADestroyedOneIsSkipped) {
     const Ref<Explosion> mark = Pool::instance->InstantiateFx(Explosion::kScorch);
     ASSERT_TRUE(RunUntil([&] { return mark->dP->fadeFactor < 0.5f; }));

@@ -47,9 +47,9 @@ void Explosion::OnCreate() {
 
 void Explosion::OnEnable() {
     if (mR) {
-        FadeAway(mR->material.color.a, kMeshAlpha, kMeshFadeTime);
+        FadeAway(kMeshAlpha, kMeshFadeTime, [this](float alpha) { mR->material.color.a = alpha; });
     } else if (dP) {
-        FadeAway(dP->fadeFactor, 1.0f, kDecalFadeTime);
+        FadeAway(1.0f, kDecalFadeTime, [this](float factor) { dP->fadeFactor = startFade = factor; });
     }
 }
 
@@ -59,9 +59,9 @@ void Explosion::OnDisable() {
     thinning.Kill();
 }
 
-void Explosion::FadeAway(float& opacity, float from, Seconds duration) {
-    opacity = from;
-    fade = TweenValue(this, from, 0.0f, duration, [&opacity](float value) { opacity = value; });
+void Explosion::FadeAway(float from, Seconds duration, const std::function<void(float)>& apply) {
+    apply(from);
+    fade = TweenValue(this, from, 0.0f, duration, apply);
     fade.Delay(Seconds(delayHide)).OnComplete([this] { GiveBack(); });
 }
 

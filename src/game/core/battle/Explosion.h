@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/effects/DecalProjector.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/models/Model.h"
@@ -37,10 +39,13 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void FadeAway(float& opacity, float from, Seconds duration);
+    /// Tells `apply` the opacity from `from` down to nothing, after `delayHide`, and then gives the effect
+    /// back.
+    void FadeAway(float from, Seconds duration, const std::function<void(float)>& apply);
     void GiveBack();
 
     float delayHide = 0.0f;  ///< Seconds before a mesh or a decal begins to fade.
+    float startFade = 1.0f;  ///< The decal's opacity while it fades.
     Tween fade;
     Tween thinning;
 };
