@@ -33,6 +33,8 @@ public:
     Rect Bounds() const;
     /// The line of no width before the letter at `index`, or after the last, in the widget's space.
     Rect CaretAt(int index) const;
+    /// What the letters are set in, in the widget's units, after any shrinking to fit.
+    float FontSize() const { return Settled().fontSize; }
 
     void Arrange() override;
     void Paint(const Brush& brush) const override;

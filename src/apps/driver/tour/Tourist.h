@@ -1,0 +1,44 @@
+#pragma once
+
+#include "apps/driver/Playtest.h"
+#include "apps/driver/bot/MenuBot.h"
+
+namespace tolvane {
+
+/// Shows a new player round the game by touches: the map tutorial, the first battle with its pause window,
+/// and then every tab of the menu and every window that opens from one. With --shots it takes a picture of
+/// each.
+class Tourist {
+public:
+    explicit Tourist(Playtest& playtest) : playtest(playtest), menu(playtest) {}
+
+    void Visit();
+
+    /// The pictures taken, by name, in order.
+    const List<std::string>& Seen() const { return seen; }
+    /// Of every text shown along the way, the smallest height in pixels, as if the window were 720 wide.
+    float SmallestText() const { return smallestText; }
+
+private:
+    void FirstBattle();
+    void Rewards();
+    void Map();
+    void Shop();
+    void Inventory();
+    void Base();
+    void Missions();
+    void Settings();
+
+    /// Takes the picture once what is on the screen has come to rest, and measures its texts.
+    void Look(std::string_view name);
+    /// Taps the widget named `part` under the shown entity named `whole`, once it stands still.
+    void TapPart(std::string_view whole, std::string_view part);
+    void TapWidget(std::string_view name);
+
+    Playtest& playtest;
+    MenuBot menu;
+    List<std::string> seen;
+    float smallestText = std::numeric_limits<float>::infinity();
+};
+
+}  // namespace tolvane
