@@ -187,5 +187,23 @@ TEST_F(EffectsTest, WhatShattersIsHiddenAndItsPiecesSpreadLandAndGoDrawnOrNot) {
     }
 }
 
+TEST_F(EffectsTest, AShatterLoopStandsBreaksAndComesBackWhole) {
+    const auto block = Build(
+        "{ name: Block, components: { Model: { model: { shapes: [{ box: 2 }] } }, ShatterLoop: { whole: 1 } "
+        "} }");
+    const auto expect = [&](bool whole, std::string_view when) {
+        EXPECT_EQ(block->IsActive(), whole) << when;
+        EXPECT_EQ(World::FindAll<Fracture>().Count(), whole ? 0 : 1) << when;
+    };
+    Run(0.9s);
+    expect(true, "before its time");
+    Run(0.2s);
+    expect(false, "once its time has come");
+    Run(Fracture::kLifetime);
+    expect(true, "once the pieces are gone");
+    Run(1.1s);
+    expect(false, "again");
+}
+
 }  // namespace
 }  // namespace tolvane::engine
