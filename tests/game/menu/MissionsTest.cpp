@@ -48,10 +48,16 @@ TEST_F(MissionsTest, ACollectedCardFadesOutAndComesBackWithTheNextMission) {
     OpenWith({{.missionID = 0, .missionProgress = 1.0f}});
     Tap("Mission0");
     EXPECT_TRUE(Shows("15/15"));
+    const Button& button = *Find<Button>("Mission0");
     Run(1s);
     EXPECT_EQ(Find<CanvasGroup>("Mission0")->alpha, 0.0f);
-    Run(1s);
+    Run(0.75s);
+    EXPECT_FALSE(button.interactable);
+    EXPECT_FALSE(PartOf<Transform>("Mission0", "Amount").entity->IsActive());
+    Run(0.3s);
     EXPECT_EQ(Find<CanvasGroup>("Mission0")->alpha, 1.0f);
+    EXPECT_TRUE(button.interactable);
+    EXPECT_TRUE(PartOf<Transform>("Mission0", "Amount").entity->IsActive());
     EXPECT_TRUE(
         Shows(Concat("0/", Data().missions->GetMissionByID(Record().activeMissions[0].missionID)->coundReq)));
 }

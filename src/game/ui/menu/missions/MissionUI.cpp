@@ -104,8 +104,11 @@ Task MissionUI::TurnOver(MissionData data, const Mission* next, Ref<MissionsWin>
         co_return;
     }
     Show(data, *next, win);
+    ShowReward(false);  // Until the card can be read again.
     co_await Wait(kStepTime);
     Animate(group).Fade(1.0f, kStepTime);
+    co_await Wait(kStepTime);
+    ShowReward(true);
 }
 
 }  // namespace tolvane
