@@ -1,5 +1,7 @@
 #include "apps/driver/tour/Tourist.h"
 
+#include <regex>
+
 #include "apps/driver/bot/LevelBot.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
@@ -252,6 +254,12 @@ void Tourist::Settings() {
 void Tourist::Look(std::string_view name) {
     playtest.Wait(kGlance);
     const List<SeenText> texts = Playtest::Texts();
+    static const std::regex tag("<[/a-z][^<>]*>");
+    for (const SeenText& seen : texts) {
+        if (std::regex_search(seen.text, tag)) {
+            throw std::runtime_error(Concat("\"", seen.text, "\" in ", name, " shows a tag"));
+        }
+    }
     for (const Ref<Text>& text : World::FindAll<Text>()) {
         const Ref<Widget> widget = text->entity->Get<Widget>();
         const Vec2 middle = widget->OnScreen(text->Bounds()).Center();
