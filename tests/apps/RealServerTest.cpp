@@ -6,6 +6,7 @@
 #include "apps/driver/bot/VersusBot.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
+#include "game/core/battle/GameLogic.h"
 #include "game/core/data/GameData.h"
 #include "game/ui/menu/BotMenuUI.h"
 #include "game/ui/menu/map/TutorialStart.h"
@@ -137,6 +138,82 @@ TEST_F(RealServerTest, WithTheServerDownTheGamePlaysOfflineAndLogsInOnceItIsUp) 
             "the login", [] { return Services().connected; }, 60s);
     });
     EXPECT_EQ(atBoot, kOffline);
+}
+
+TEST_F(RealServerTest, TheServerVanishingAtAnyStepLeavesTheGamePlayableAndItConnectsAgain) {
+    enum class Step { Login, Upload, Search, Result };
+    for (const Step step : {Step::Login, Step::Upload, Step::Search, Step::Result}) {
+        const std::string profile = Concat("vanishing at step ", static_cast<int>(step));
+        SCOPED_TRACE(profile);
+        OpenTheBase(profile);
+        server.Start({"--practice-bases"});
+        const PlaytestOptions options{
+            .session = {.profile = folder.Path() / profile, .server = server.Address()}};
+        std::ostringstream out;
+        const bool ok = Playtest(options, out).Run([&](Playtest& playtest) {
+            if (step == Step::Login) {
+                Scenes::Loaded().Subscribe(GameData::init.Get(), [this] {
+                    if (Scenes::ActiveName() == "Menu") {
+                        server.Kill();
+                    }
+                });
+            }
+            playtest.WaitUntil("the menu", [] { return Scenes::ActiveName() == "Menu"; });
+            playtest.Wait(2s);
+            MenuBot menu(playtest);
+            VersusBot versus(playtest);
+            if (step != Step::Login) {
+                ASSERT_TRUE(Services().connected);
+                versus.BuildBase();
+            }
+            const Ref<BaseWindow> editor = World::Find<BaseWindow>();
+            switch (step) {
+                case Step::Login: EXPECT_FALSE(Services().connected); break;
+                case Step::Upload:
+                    server.Kill();
+                    menu.OpenTab(BotMenuUI::kMapTab);
+                    playtest.Wait(12s);
+                    EXPECT_TRUE(editor->modified) << "the layout that could not be sent is kept to send";
+                    break;
+                case Step::Search:
+                    menu.OpenTab(BotMenuUI::kMapTab);
+                    playtest.WaitUntil("the upload", [editor] { return !editor->modified; });
+                    server.Kill();
+                    menu.OpenTab(BotMenuUI::kBaseTab);
+                    playtest.TapWidget("SearchButton");
+                    playtest.Wait(15s);
+                    EXPECT_EQ(Scenes::ActiveName(), "Menu");
+                    break;
+                case Step::Result:
+                    menu.OpenTab(BotMenuUI::kBaseTab);
+                    playtest.TapWidget("SearchButton");
+                    playtest.WaitUntil(
+                        "the battle", [] { return Scenes::ActiveName() == "PvP" && GameLogic::init; }, 60s);
+                    playtest.Wait(3s);
+                    server.Kill();
+                    playtest.TapWidget("Pause");
+                    playtest.TapWidget("PauseLeave");
+                    playtest.WaitUntil(
+                        "the menu again", [] { return Scenes::ActiveName() == "Menu"; }, 60s);
+                    menu.Await();
+                    break;
+            }
+            // Still playable: every tab opens.
+            for (const int tab : {BotMenuUI::kInventoryTab, BotMenuUI::kMissionsTab, BotMenuUI::kMapTab}) {
+                menu.OpenTab(tab);
+            }
+            server.Start({"--practice-bases"});
+            playtest.WaitUntil(
+                "the login", [] { return Services().connected; }, 60s);
+            if (step == Step::Upload) {
+                menu.OpenTab(BotMenuUI::kBaseTab);
+                menu.OpenTab(BotMenuUI::kMapTab);
+                playtest.WaitUntil("the upload", [editor] { return !editor->modified; });
+            }
+        });
+        EXPECT_TRUE(ok) << out.str();
+        server.Stop();
+    }
 }
 
 TEST_F(RealServerTest, TwoPlayersFightEachOthersBasesAndBothSeeTheirRatingsHistoriesAndTheLeaderboardChange) {
