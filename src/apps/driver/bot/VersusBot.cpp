@@ -29,6 +29,12 @@ constexpr float kCardMargin = 70.0f;  ///< A card this near the edge of the scre
 constexpr float kStripSwipe = 0.35f;  ///< Of the screen's width.
 constexpr int kMostSwipes = 8;
 
+// Where there is room, about the place he had in mind.
+constexpr float kElbowRoom = 0.3f;
+constexpr float kRingGap = 1.2f;
+constexpr int kFurthestRing = 4;
+constexpr int kSpotsPerRing = 6;
+
 constexpr Seconds kSearchPatience = 120s;
 constexpr Seconds kLongestBattle = 240s;
 /// A player who walks into fire and is still standing after this long leaves.
@@ -66,6 +72,28 @@ Vec2 FingerFor(Vec3 point) {
     const Vec3 screen = Camera::Shown()->WorldToScreen(point);
     const int lift = TruncateToInt(Screen::Height()) / 10;
     return {screen.x, screen.y - static_cast<float>(lift)};
+}
+
+/// The nearest place to `wish` where a building of this size has room, looking in rings about it.
+std::optional<Vec3> FreeSpotNear(Vec3 wish, float radius) {
+    const auto hasRoom = [radius](Vec3 point) {
+        return std::ranges::none_of(Editor()->myActiveObjects, [&](const Ref<BuildingData>& other) {
+            return Distance(other->transform->Position(), point) <
+                   radius + other->buildingSO->radius + kElbowRoom;
+        });
+    };
+    for (int ring = 0; ring <= kFurthestRing; ++ring) {
+        const int spots = std::max(1, ring * kSpotsPerRing);
+        for (int spot = 0; spot < spots; ++spot) {
+            const float angle = 2.0f * kPi * static_cast<float>(spot) / static_cast<float>(spots);
+            const Vec3 point =
+                wish + Vec3{std::sin(angle), 0.0f, std::cos(angle)} * (kRingGap * static_cast<float>(ring));
+            if (hasRoom(point)) {
+                return point;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 int Rating() {
@@ -122,15 +150,20 @@ void VersusBot::BuildBase() {
         [] { return Gateway().connected && BaseWindow::cBase && !Editor()->myActiveObjects.empty(); }, 60s);
     playtest.Wait(kLook);
     playtest.ShotOfScreen("base");
+    int tried = 0;
     int placed = 0;
+    const Transform& root = *Editor()->myActiveObjects[0]->transform->Parent();
     for (const auto& [id, spot] : kLayout) {
         const BuildingSO* entry = Data().items->GetBildingByID(id);
-        if (entry && BaseWindow::HasRoomFor(BuildingData::KindOf(*entry)) && Place({id, spot})) {
-            ++placed;
+        if (entry && BaseWindow::HasRoomFor(BuildingData::KindOf(*entry))) {
+            ++tried;
+            const std::optional<Vec3> free = FreeSpotNear(root.TransformPoint(spot), entry->radius);
+            placed += free && Place({id, *free}) ? 1 : 0;
         }
     }
     playtest.Note("basePlaced", placed);
-    if (placed == 0) {
+    // A base that he built on an earlier day may be full already.
+    if (tried > 0 && placed == 0) {
         throw std::runtime_error("nothing could be placed in the base");
     }
     playtest.Wait(kLook);
@@ -170,9 +203,8 @@ bool VersusBot::Place(const Plan& plan) {
     if (!card) {
         return false;
     }
-    const Transform& root = *Editor()->myActiveObjects[0]->transform->Parent();
     const int before = Placed(plan.id);
-    DragCard(*card, FingerFor(root.TransformPoint(plan.spot)));
+    DragCard(*card, FingerFor(plan.spot));
     playtest.Wait(kLook);
     return Placed(plan.id) > before;
 }

@@ -36,7 +36,7 @@ public:
 private:
     struct Plan {
         int id;
-        Vec3 spot;  ///< In the base's own space.
+        Vec3 spot;
     };
 
     /// Answers whether the object stands in the base.
