@@ -74,6 +74,7 @@ void Tourist::Visit() {
     Settings();
     menu.OpenTab(BotMenuUI::kMapTab);
     Look("map-again");
+    Defeat();
     if (smallestText < kSmallestText) {
         throw std::runtime_error(Concat("a text was set in ", smallestText, " px"));
     }
@@ -111,6 +112,24 @@ void Tourist::FirstBattle() {
     if (Record().currentLevel < 2 || moneyBefore <= 0) {
         throw std::runtime_error("came home from the first level without its rewards");
     }
+}
+
+void Tourist::Defeat() {
+    // The third level is the first that a soldier who never takes cover loses.
+    menu.StartLevel(2);
+    if (!LevelBot(playtest).Play().won) {
+        throw std::runtime_error("lost the second level");
+    }
+    menu.ComeHome();
+    menu.StartLevel(3);
+    if (LevelBot(playtest, PlayStyle::Careless).Play().won) {
+        menu.ComeHome();
+        return;
+    }
+    Look("defeat");
+    TapWidget("DefeatHome");
+    menu.Await();
+    Look("home-after-a-defeat");
 }
 
 void Tourist::Rewards() {

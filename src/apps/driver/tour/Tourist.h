@@ -28,6 +28,8 @@ private:
     void Base();
     void Missions();
     void Settings();
+    /// Wins the next level, and loses the one after by never taking cover.
+    void Defeat();
 
     /// Takes the picture once what is on the screen has come to rest, and measures its texts.
     void Look(std::string_view name);
