@@ -76,7 +76,7 @@ void Tourist::Visit() {
     Look("map-again");
     Defeat();
     if (smallestText < kSmallestText) {
-        throw std::runtime_error(Concat("a text was set in ", smallestText, " px"));
+        throw std::runtime_error(Concat("a text was set too small, ", smallestTextSeen));
     }
 }
 
@@ -289,8 +289,8 @@ void Tourist::Look(std::string_view name) {
             const float pixels = text->FontSize() * widget->OnScreen({{}, {0.0f, 1.0f}}).Size().y;
             if (pixels < smallestText) {
                 smallestText = pixels;
-                playtest.Note("smallestText",
-                              Concat(RoundToInt(pixels), " px: \"", text->Reading(), "\" in ", name));
+                smallestTextSeen = Concat(RoundToInt(pixels), " px: \"", text->Reading(), "\" in ", name);
+                playtest.Note("smallestText", smallestTextSeen);
             }
         }
     }

@@ -41,6 +41,7 @@ private:
     MenuBot menu;
     List<std::string> seen;
     float smallestText = std::numeric_limits<float>::infinity();
+    std::string smallestTextSeen;  ///< Where it was, and what it said.
 };
 
 }  // namespace tolvane
