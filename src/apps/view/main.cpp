@@ -1,8 +1,9 @@
+#include <iostream>
+
 #include <CLI/CLI.hpp>
 
 #include "apps/session/GameView.h"
 #include "apps/view/Viewer.h"
-#include "engine/base/Log.h"
 #include "engine/host/Desktop.h"
 #include "engine/input/Input.h"
 
@@ -74,7 +75,6 @@ void Serve(const Request& request) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    using tolvane::engine::Log;
     try {
         CLI::App app("Draws models, templates or a scene into a PNG file, or plays a scene in a window.",
                      "tolvane-view");
@@ -88,10 +88,10 @@ int main(int argc, char** argv) {
         Serve(request);
         return 0;
     } catch (const CLI::ParseError& error) {
-        Log::Report(error.what());
+        std::cerr << "tolvane-view: " << error.what() << "; try --help\n";
         return kBadArgument;
     } catch (const std::exception& error) {
-        Log::Report(error.what());
+        std::cerr << "tolvane-view: " << error.what() << '\n';
         return 1;
     }
 }
