@@ -5,6 +5,8 @@ namespace {
 
 /// Keeps slow motion from filling the trail with marks a hair apart.
 constexpr float kMarkSpacing = 0.1f;
+/// Room made at once for the marks of a short trail, rather than a little more on each of its first frames.
+constexpr std::size_t kUsualMarks = 32;
 
 const RegisterComponents<TrailRenderer> registered;
 
@@ -32,6 +34,7 @@ void TrailRenderer::Draw(DrawList& list) {
 }
 
 void TrailRenderer::OnEnable() {
+    marks.reserve(kUsualMarks);
     Trails::Join(this);
 }
 

@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <type_traits>
 
+#include "engine/base/Recycler.h"
 #include "engine/base/Ref.h"
 #include "engine/flow/Cancellation.h"
 #include "engine/flow/Clock.h"
@@ -54,8 +55,8 @@ class Routine : public Task {};
 
 namespace detail {
 
-/// What the scheduler knows of one coroutine.
-class TaskState : public Object {
+/// What the scheduler knows of one coroutine. Its coroutine's frame, which holds it, is recycled.
+class TaskState : public Object, public Recycled {
 public:
     TaskState(ObjectId owner, CancelToken stop);
     ~TaskState() override;

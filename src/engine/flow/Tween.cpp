@@ -9,7 +9,7 @@ namespace tolvane::engine {
 namespace detail {
 
 /// One tween or sequence. Its position is a time, and everything else follows from seeking to it.
-class TweenState : public Object {
+class TweenState : public Object, public Recycled {
 public:
     /// A tween or callback of a sequence, and the time at which it starts.
     struct Step {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/base/Color.h"
+#include "engine/base/Recycler.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Vec3.h"
 #include "engine/flow/Clock.h"
@@ -24,7 +25,7 @@ enum class Loop {
 inline constexpr int kForever = -1;
 
 /// What a tween moves.
-class Track {
+class Track : public Recycled {
 public:
     virtual ~Track() = default;
     /// Reads the start value, and returns how far there is to go.

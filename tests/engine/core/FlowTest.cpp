@@ -1,4 +1,5 @@
 #include "apps/allocations/Allocations.h"
+#include "engine/base/Recycler.h"
 #include "tests/support/SceneTest.h"
 
 namespace tolvane::engine {
@@ -216,6 +217,38 @@ TEST_F(FlowTest, AWaitingTaskAndARunningTweenAllocateNothing) {
     EXPECT_GT(before, atFirst) << "the counter works";
     EXPECT_EQ(AllocationCount(), before);
     EXPECT_EQ(actor->count, 106);
+}
+
+TEST_F(FlowTest, TasksAndTweensMadeAfterOthersEndedTakeTheirMemory) {
+    if (!Recycler::kKeepsBlocks) {
+        GTEST_SKIP() << "the sanitizer's build keeps no blocks";
+    }
+    const auto startBoth = [this] {
+        actor->CountAfter(100ms);
+        Animate().Spin({0, 90, 0}, 100ms);
+    };
+    startBoth();
+    Step(20);
+    const std::size_t before = AllocationCount();
+    startBoth();
+    Step(20);
+    EXPECT_EQ(AllocationCount(), before);
+    EXPECT_EQ(actor->count, 2);
+}
+
+TEST(RecyclerTest, HandsOutAGivenBackBlockOnlyForItsOwnSize) {
+    if (!Recycler::kKeepsBlocks) {
+        GTEST_SKIP() << "the sanitizer's build keeps no blocks";
+    }
+    void* small = Recycler::Take(40);
+    Recycler::Give(small, 40);
+    void* other = Recycler::Take(200);
+    EXPECT_NE(other, small);
+    EXPECT_EQ(Recycler::Take(33), small) << "sizes are kept by sixteens";
+    Recycler::Give(small, 33);
+    Recycler::Give(other, 200);
+    void* large = Recycler::Take(1 << 20);
+    Recycler::Give(large, 1 << 20);
 }
 
 }  // namespace
