@@ -1,6 +1,9 @@
 // The real programs, treated badly.
 
 #include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -61,6 +64,31 @@ TEST_F(ServerTest, StalledConnectionsStarveNobodyAndDoNotHoldUpAStop) {
     EXPECT_EQ(Player(deployment.NextClient("phone")).Register("ANN"), "");
     EXPECT_EQ(stalled.front().ReadUntilClosed(), "");
     server.Stop();
+}
+
+/// The main thread waits for them; any other that took one would end the process at once, without answering
+/// what it had begun.
+TEST_F(ServerTest, OnlyTheThreadThatStopsCleanlyTakesTheStopSignals) {
+    server.Start();
+    const auto blocks = [](const std::filesystem::path& status, int signal) {
+        std::ifstream file(status);
+        for (std::string line; std::getline(file, line);) {
+            if (line.starts_with("SigBlk:")) {
+                return (std::stoull(line.substr(line.find(':') + 1), nullptr, 16) >> (signal - 1) & 1) != 0;
+            }
+        }
+        return false;
+    };
+    const std::string process = std::to_string(server.ProcessId());
+    int others = 0;
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/" + process + "/task")) {
+        if (thread.path().filename() != process) {
+            ++others;
+            EXPECT_TRUE(blocks(thread.path() / "status", SIGTERM)) << "thread " << thread.path().filename();
+            EXPECT_TRUE(blocks(thread.path() / "status", SIGINT)) << "thread " << thread.path().filename();
+        }
+    }
+    EXPECT_GT(others, 2);
 }
 
 TEST_F(ServerTest, AdmitsOnlyItsApplicationAndLogsNoSecret) {

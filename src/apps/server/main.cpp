@@ -62,15 +62,15 @@ ServiceSettings ServiceSettingsOf(const Options& options) {
 }
 
 void ServeUntilSignalled(const Options& options) {
-    Service service(ServiceSettingsOf(options));
-
-    // Blocked before any thread starts, so that all inherit the mask and only the wait below sees them.
+    // Blocked before any thread starts, the service's own included, so that all inherit the mask and only the
+    // wait below sees them. A thread that took one would end the process on the spot.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGTERM);
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    Service service(ServiceSettingsOf(options));
     const HttpServer server(service, options.listen);
     spdlog::info("Listening on {}", server.Url());
     int received = 0;

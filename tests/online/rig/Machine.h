@@ -33,6 +33,7 @@ public:
     std::string Output() const;
     void WaitForOutput(const std::string& text);
     void Signal(int signal);
+    pid_t Id() const { return pid; }
     /// The exit status, or minus the signal that ended it.
     int Wait();
 

@@ -24,6 +24,7 @@ public:
     int Port() const { return reservation.Port(); }
     std::string Address() const { return "http://127.0.0.1:" + std::to_string(Port()); }
     std::string Log() const { return process->Output(); }
+    pid_t ProcessId() const { return process->Id(); }
 
 private:
     std::string databaseUrl;
