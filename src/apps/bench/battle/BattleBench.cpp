@@ -27,6 +27,7 @@ constexpr int kQualityLevels = Platform::kHighestQuality + 1;
 constexpr int kWarmUpPictures = 10;
 /// A scene's start steps and its first picture count as its loading.
 constexpr int kOpeningFrames = 2;
+constexpr int kSimulationRounds = 2;
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
@@ -93,8 +94,12 @@ public:
     void Run() {
         fmt::print("{:<34} {:>10} {:>10} {:>10}\n", "each frame", "median", "p99", "most");
         if (Includes("simulation")) {
-            usual = Simulate(Onslaught::kSoldiers);
-            doubled = Simulate(2 * Onslaught::kSoldiers);
+            // Both sizes are measured twice, in turn, and each keeps its quicker run: on a busy machine one
+            // run alone can come out either way by more than the extra soldiers cost.
+            for (int round = 0; round < kSimulationRounds; ++round) {
+                usual = Quicker(usual, Simulate(Onslaught::kSoldiers));
+                doubled = Quicker(doubled, Simulate(2 * Onslaught::kSoldiers));
+            }
         }
         if (Includes("drawing")) {
             const OffscreenContext context;
@@ -113,6 +118,10 @@ private:
     struct Simulation {
         Samples ms, libraryMs, allocations;
     };
+
+    static Simulation Quicker(const std::optional<Simulation>& one, Simulation other) {
+        return one && one->ms.Median() <= other.ms.Median() ? *one : other;
+    }
 
     struct Drawing {
         Samples ms, processorMs, drawCalls, triangles;
@@ -172,6 +181,7 @@ private:
         PrintRow("  on all processors together", run.processorMs, 1);
         PrintRow("  draw calls", run.drawCalls, 0);
         PrintRow("  triangles", run.triangles, 0);
+        fmt::print("{:<34} {:>10.0f}\n", "  peak memory so far, MiB", PeakMiB());
         return run;
     }
 
@@ -223,20 +233,24 @@ private:
                                         return (drawing.*samples).Most();
                                     }));
         };
-        const double growth = usual.ms.Median() > 0.0 ? doubled.ms.Median() / usual.ms.Median() : 0.0;
+        const Simulation none;
+        const Simulation& usualRun = usual.value_or(none);
+        const Simulation& doubledRun = doubled.value_or(none);
+        const double growth =
+            usualRun.ms.Median() > 0.0 ? doubledRun.ms.Median() / usualRun.ms.Median() : 0.0;
         fmt::print(R"({{"simMs":{:.3f},"libraryMs":{:.3f},"simP99Ms":{:.3f},"growth":{:.2f},)"
                    R"("allocationsPerFrame":{:.0f},"drawCalls":{:.0f},"triangles":{:.0f},)"
                    R"("frameMs":[{:.1f},{:.1f},{:.1f}],"loadMs":{:.0f},"peakMiB":{:.0f},"stateHash":"{}"}})"
                    "\n",
-                   usual.ms.Median(), usual.libraryMs.Median(), usual.ms.P99(), growth,
-                   usual.allocations.Median(), most(&Drawing::drawCalls), most(&Drawing::triangles),
+                   usualRun.ms.Median(), usualRun.libraryMs.Median(), usualRun.ms.P99(), growth,
+                   usualRun.allocations.Median(), most(&Drawing::drawCalls), most(&Drawing::triangles),
                    drawings[0].ms.Median(), drawings[1].ms.Median(), drawings[2].ms.Median(), loadMs.Most(),
                    peakMiB, stateHash.value_or(0));
     }
 
     const BattleBenchOptions& options;
     const int frames;
-    Simulation usual, doubled;
+    std::optional<Simulation> usual, doubled;
     std::array<Drawing, kQualityLevels> drawings;
     Samples loadMs;
     double peakMiB = 0.0;
