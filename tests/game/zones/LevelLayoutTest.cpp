@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Misplacement{"rescue, position: [0, 0, 397]", "rescue, position: [0, 0, 700]",
                                  "the landing Level2/"}));
 
-INSTANTIATE_TEST_SUITE_P(Campaign, LevelLayoutTest, testing::Values("Level2", "Level3"),
+INSTANTIATE_TEST_SUITE_P(Campaign, LevelLayoutTest,
+                         testing::Values("Level1", "Level2", "Level3", "Level4", "Level5"),
                          [](const auto& level) { return level.param; });
 
 }  // namespace
