@@ -135,24 +135,18 @@ void Tourist::Defeat() {
 void Tourist::Rewards() {
     menu.OpenTab(BotMenuUI::kMapTab);
     TapPart("DailyButton", "Button");
-    playtest.WaitUntil("the daily rewards", [] { return IsShown("Rewards"); });
-    playtest.Wait(kRead);
-    Look("daily-rewards");
+    SeeWindow("Rewards", "daily-rewards", kRead);
     if (Record().lD != Record().cD) {
         playtest.TapLabel(Localize("collect"));
         playtest.WaitUntil("the daily reward", [] { return Record().lD == Record().cD; });
         playtest.Wait(kRead);
         Look("daily-collected");
     }
-    TapPart("Rewards", "Close");
-    playtest.WaitUntil("the daily rewards to close", [] { return !IsShown("Rewards"); });
+    CloseWindow("Rewards");
 
     TapPart("RankButton", "Button");
-    playtest.WaitUntil("the rating rewards", [] { return IsShown("Rewards"); });
-    playtest.Wait(kRead);
-    Look("rating-rewards");
-    TapPart("Rewards", "Close");
-    playtest.WaitUntil("the rating rewards to close", [] { return !IsShown("Rewards"); });
+    SeeWindow("Rewards", "rating-rewards", kRead);
+    CloseWindow("Rewards");
 }
 
 void Tourist::Map() {
@@ -198,11 +192,8 @@ void Tourist::Inventory() {
     playtest.Wait(kGlance);
     Look("item-menu");
     TapWidget("InfoButton");
-    playtest.WaitUntil("the item panel", [] { return IsShown("ItemPanel"); });
-    playtest.Wait(kRead);
-    Look("item-panel");
-    TapPart("ItemPanel", "Close");
-    playtest.WaitUntil("the item panel to close", [] { return !IsShown("ItemPanel"); });
+    SeeWindow("ItemPanel", "item-panel", kRead);
+    CloseWindow("ItemPanel");
 
     // A grenade from the backpack waits for the slot that it is to take.
     for (const ItemData& held : Record().myItems) {
@@ -222,11 +213,8 @@ void Tourist::Inventory() {
     }
 
     TapWidget("ProfileButton");
-    playtest.WaitUntil("the profile", [] { return IsShown("Profile"); });
-    playtest.Wait(kGlance);
-    Look("profile");
-    TapPart("Profile", "Close");
-    playtest.WaitUntil("the profile to close", [] { return !IsShown("Profile"); });
+    SeeWindow("Profile", "profile", kGlance);
+    CloseWindow("Profile");
 }
 
 void Tourist::Base() {
@@ -239,11 +227,8 @@ void Tourist::Base() {
             continue;
         }
         TapWidget(list);
-        playtest.WaitUntil(list, [] { return IsShown("Lists"); });
-        playtest.Wait(kRead);
-        Look(list == "LeaderboardButton" ? "leaderboard" : "fight-history");
-        TapPart("Lists", "Close");
-        playtest.WaitUntil("the list to close", [] { return !IsShown("Lists"); });
+        SeeWindow("Lists", list == "LeaderboardButton" ? "leaderboard" : "fight-history", kRead);
+        CloseWindow("Lists");
     }
 }
 
@@ -262,12 +247,20 @@ void Tourist::Settings() {
     Look("settings");
     for (const std::string_view document : {"PrivacyButton", "TermsButton"}) {
         TapWidget(document);
-        playtest.WaitUntil("the document", [] { return IsShown("DocumentPopup"); });
-        playtest.Wait(kRead);
-        Look(document == "PrivacyButton" ? "privacy-policy" : "terms");
-        TapPart("DocumentPopup", "Close");
-        playtest.WaitUntil("the document to close", [] { return !IsShown("DocumentPopup"); });
+        SeeWindow("DocumentPopup", document == "PrivacyButton" ? "privacy-policy" : "terms", kRead);
+        CloseWindow("DocumentPopup");
     }
+}
+
+void Tourist::SeeWindow(std::string_view window, std::string_view shot, Seconds reading) {
+    playtest.WaitUntil(Concat("the window ", window), [window] { return IsShown(window); });
+    playtest.Wait(reading);
+    Look(shot);
+}
+
+void Tourist::CloseWindow(std::string_view window) {
+    TapPart(window, "Close");
+    playtest.WaitUntil(Concat("the window ", window, " to close"), [window] { return !IsShown(window); });
 }
 
 void Tourist::Look(std::string_view name) {

@@ -31,6 +31,10 @@ private:
     /// Wins the next level, and loses the one after by never taking cover.
     void Defeat();
 
+    /// Waits for the window of this name to show, gives it time to be read, and takes its picture.
+    void SeeWindow(std::string_view window, std::string_view shot, Seconds reading);
+    /// Closes the window of this name by its close button, and waits until it has gone.
+    void CloseWindow(std::string_view window);
     /// Takes the picture once what is on the screen has come to rest, and measures its texts.
     void Look(std::string_view name);
     /// Taps the widget named `part` under the shown entity named `whole`, once it stands still.
