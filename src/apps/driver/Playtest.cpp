@@ -171,13 +171,6 @@ void Playtest::Drag(Vec2 from, Vec2 to, Seconds duration, int finger) {
     Step();
 }
 
-void Playtest::HoldKey(Key key, Seconds duration) {
-    Input::PushKey(key, true);
-    Wait(std::max(duration, kTapTime));
-    Input::PushKey(key, false);
-    Step();
-}
-
 void Playtest::Type(std::string_view text) {
     Input::PushText(text);
     Step();

@@ -63,7 +63,6 @@ public:
     void TapWidget(std::string_view name);
     void TapWhenStill(std::string_view what, const std::function<std::optional<Vec2>()>& find);
     void Drag(Vec2 from, Vec2 to, Seconds duration, int finger = 0);
-    void HoldKey(engine::Key key, Seconds duration = {});
     void Type(std::string_view text);
     /// Sends the app to the background, and brings it back.
     void LeaveAndReturn();

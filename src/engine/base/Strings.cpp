@@ -39,16 +39,8 @@ std::string ToText(Vec3 value) {
     return Concat("(", value.x, ", ", value.y, ", ", value.z, ")");
 }
 
-std::string Fixed(double value, int decimals) {
-    return FixedAsItReads(value, 15, decimals);
-}
-
 std::string Fixed(float value, int decimals) {
     return FixedAsItReads(value, 7, decimals);
-}
-
-std::string Fixed(int value, int decimals) {
-    return Fixed(static_cast<double>(value), decimals);
 }
 
 std::string ZeroPadded(int value, int digits) {
@@ -120,14 +112,6 @@ void AppendCodePoint(std::string& text, char32_t codePoint) {
     for (int i = followers - 1; i >= 0; --i) {
         text += static_cast<char>(0x80 | ((codePoint >> (6 * i)) & 0x3F));
     }
-}
-
-int CountCodePoints(std::string_view text) {
-    int count = 0;
-    for (; !text.empty(); ++count) {
-        TakeCodePoint(text);
-    }
-    return count;
 }
 
 }  // namespace tolvane::engine

@@ -39,9 +39,7 @@ requires std::is_enum_v<Enum> std::string ToText(Enum value) {
 }
 
 /// Exactly `decimals` digits after the point; halves round away from zero.
-std::string Fixed(double value, int decimals = 0);
 std::string Fixed(float value, int decimals = 0);
-std::string Fixed(int value, int decimals = 0);
 
 /// Pads with zeros in front to at least `digits` digits.
 std::string ZeroPadded(int value, int digits);
@@ -73,6 +71,5 @@ std::optional<Number> ParseNumber(std::string_view text) {
 /// The code point at the front of `text`, which is moved past it. A malformed byte reads as U+FFFD.
 char32_t TakeCodePoint(std::string_view& text);
 void AppendCodePoint(std::string& text, char32_t codePoint);
-int CountCodePoints(std::string_view text);
 
 }  // namespace tolvane::engine

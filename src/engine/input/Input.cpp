@@ -172,11 +172,6 @@ void Input::PushReleaseAll() {
     state.next.held.reset();
 }
 
-bool Input::HasPending() {
-    const Controls& next = state.next;
-    return !state.waiting.empty() || !next.pressed.empty() || !next.text.empty() || next.wheel != 0.0f;
-}
-
 void Input::BeginFrame() {
     AdvanceTouches();
     state.current = state.next;

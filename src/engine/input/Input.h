@@ -57,8 +57,6 @@ public:
     static void PushPinch(Vec2 center, float pixels);
     /// Lifts every finger and key, as when the window loses focus.
     static void PushReleaseAll();
-    /// Whether pushed events still wait for a frame.
-    static bool HasPending();
 
     // For the loop.
     static void BeginFrame();

@@ -36,20 +36,9 @@ void ReadOrThrow(const Node& node, Value& value) {
     reader.Finish();
 }
 
-template <class Style>
-Style StyleNamed(std::string_view name) {
-    Style style;
-    ReadOrThrow(Node::Scalar(std::string(name)), style);
-    return style;
-}
-
 const ContentCheck check([] { Theme::Get(); });
 
 }  // namespace
-
-Skin Skin::Named(std::string_view name) {
-    return StyleNamed<Skin>(name);
-}
 
 void Skin::Describe(Fields& fields) {
     fields.Optional("fill", fill);
@@ -61,10 +50,6 @@ void Skin::Describe(Fields& fields) {
     fields.Optional("shadow", shadow);
     fields.Optional("gloss", gloss);
     fields.Optional("blur", blur);
-}
-
-TextStyle TextStyle::Named(std::string_view name) {
-    return StyleNamed<TextStyle>(name);
 }
 
 void TextStyle::Describe(Fields& fields) {

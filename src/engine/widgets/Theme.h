@@ -14,7 +14,6 @@ struct Shade {
 /// How a box looks. In content: the name of one of the theme's `boxes`, or a map that may start from one with
 /// `like: NAME`. Measures are in the theme's units.
 struct Skin {
-    static Skin Named(std::string_view name);
     void Describe(Fields& fields);
 
     Shade fill;
@@ -30,7 +29,6 @@ struct Skin {
 
 /// How text looks. In content it is written like a Skin, from the theme's `texts`.
 struct TextStyle {
-    static TextStyle Named(std::string_view name);
     void Describe(Fields& fields);
 
     float size = 0.0f;  ///< In the theme's units.

@@ -50,11 +50,6 @@ void Text::Store(std::string_view value, bool withTags) {
     }
 }
 
-void Text::SetStyle(const TextStyle& value) {
-    style = value;
-    Invalidate();
-}
-
 void Text::Invalidate() {
     setting.room.reset();
     if (fit != Fit::None && widget) {

@@ -23,7 +23,6 @@ public:
     void Set(std::string_view value) { Store(value, true); }
     /// Shown exactly as written: for nicknames and fetched documents.
     void SetPlain(std::string_view value) { Store(value, false); }
-    void SetStyle(const TextStyle& value);
 
     /// In characters and sprites, without the tags.
     int Length() const;

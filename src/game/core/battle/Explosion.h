@@ -12,10 +12,9 @@ namespace tolvane {
 /// A pooled effect. It gives itself back when its particles stop, or when its mesh or decal has faded.
 class Explosion final : public Component {
 public:
-    // The ids of the effects.
+    // The ids of the effects that code asks for; 2 is a cover's spark, which content names.
     static constexpr int kCannonFlash = 0;
     static constexpr int kLevelUp = 1;
-    static constexpr int kCoverSpark = 2;
     static constexpr int kBlast = 3;
     static constexpr int kPickup = 4;
     static constexpr int kScorch = 5;
