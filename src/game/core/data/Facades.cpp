@@ -23,10 +23,4 @@ Task GA::Activate() {
     Log::Error("GA Inited");
 }
 
-void GA::LevelControllEvents(int /*buildIndex*/) const {
-    if (!inited) {
-        Log::Error("GA NOT Inited");
-    }
-}
-
 }  // namespace tolvane

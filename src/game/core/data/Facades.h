@@ -31,7 +31,6 @@ public:
     static inline Ref<GA> init;
 
     Task Activate();
-    void LevelControllEvents(int buildIndex) const;
 
     bool inited = false;
 

@@ -137,8 +137,4 @@ void PauseGameWin::ShowSettingsMenu(bool value) {
     settingsBars->Open();
 }
 
-void PauseGameWin::UpdateGraphic(int level) {
-    settingsBars->UpdateGraphic(level);
-}
-
 }  // namespace tolvane

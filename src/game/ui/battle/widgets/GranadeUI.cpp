@@ -84,8 +84,7 @@ void GranadeUI::Select() {
     Audio::Play(selectSound);
     ChangeGraphic(true);
     GUI::inst->ClearBns(*this);
-    battle.selectedGranade = num;
-    battle.e_switchWeapon.Raise();
+    battle.SwitchGranade(num);
 }
 
 void GranadeUI::OnTap(const Pointer& /*pointer*/) {

@@ -13,9 +13,4 @@ void ShopItem::Describe(Fields& fields) {
     fields.Required("effect", effect);
 }
 
-void ShopItem::UpdateBtn() {
-    buyBtn->interactable = true;
-    ActiveItem(true);
-}
-
 }  // namespace tolvane
