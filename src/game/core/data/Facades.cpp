@@ -3,7 +3,7 @@
 namespace tolvane {
 namespace {
 
-const RegisterComponents<Ads, GA, GooglePlay> registered;
+const RegisterComponents<Ads, GA> registered;
 
 constexpr auto kAnalyticsStartTime = 100ms;
 

@@ -38,8 +38,6 @@ private:
     void OnCreate() override;
 };
 
-class GooglePlay final : public Component {};
-
 struct Notifications {};
 
 }  // namespace tolvane

@@ -27,8 +27,6 @@ public:
     void UpdatePoints();
     void UpdatePluses();
     void UpdateName(const std::string& text);
-    /// Every player keeps the first avatar.
-    void SelectAvatar(int /*id*/) {}
 
 private:
     void OnCreate() override;

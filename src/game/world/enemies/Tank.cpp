@@ -11,7 +11,7 @@
 namespace tolvane {
 namespace {
 
-const RegisterComponents<Tank, TankPart> registered;
+const RegisterComponents<Tank> registered;
 
 constexpr float kPlacingReach = 10.0f;
 constexpr float kPlacingHeight = 0.2f;

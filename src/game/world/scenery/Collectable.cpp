@@ -7,7 +7,7 @@
 namespace tolvane {
 namespace {
 
-const RegisterComponents<Collectable, CollectProgress, Tree> registered;
+const RegisterComponents<Collectable, Tree> registered;
 
 }  // namespace
 
