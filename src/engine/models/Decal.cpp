@@ -6,6 +6,7 @@ namespace {
 
 constexpr float kLift = 0.02f;        ///< Off the surface, so that the two do not flicker.
 constexpr float kLeastUpward = 0.5f;  ///< Of a face's normal, for it to count as floor.
+constexpr float kInlay = 0.25f;       ///< The most that a floor inlaid in the ground stands off it.
 
 /// A triangle gains at most one corner from each of a cube's six sides.
 struct Polygon {
@@ -14,6 +15,14 @@ struct Polygon {
 
     void Add(Vec3 corner) { corners.at(count++) = corner; }
 };
+
+constexpr Bounds kCube = Bounds::Around(kZero, kOne);
+
+bool Overlap(const Bounds& one, const Bounds& other) {
+    const Vec3 low = Max(one.min, other.min);
+    const Vec3 high = Min(one.max, other.max);
+    return low.x <= high.x && low.y <= high.y && low.z <= high.z;
+}
 
 Polygon InsideOfSide(const Polygon& polygon, Vec3 outward) {
     Polygon kept;
@@ -62,28 +71,46 @@ void DecalCutter::LayOn(const HeightGrid& surface) {
     }
 }
 
-void DecalCutter::LayOn(const Mesh& floor, const Affine& placement) {
+bool DecalCutter::LayOn(const Mesh& floor, const Affine& placement, float ground) {
     const Bounds other = floor.bounds.Placed(placement);
-    if (!other.Contains(bounds.ClosestPoint(other.Center()))) {
-        return;
+    if (!Overlap(other, bounds)) {
+        return false;
     }
+    if (other.min.y >= ground - kInlay && other.max.y <= ground + kInlay) {
+        LayFlat(other.max.y);
+        return true;
+    }
+    // Faces are first told apart in the floor's own space, where most lie beside the decal.
+    const Bounds nearby = bounds.Placed(placement.Inverse());
     for (std::size_t i = 0; i < floor.indices.size(); i += 3) {
-        const auto corner = [&](std::size_t k) {
-            return placement.Point(floor.vertices[floor.indices[i + k]].position);
-        };
-        const Vec3 a = corner(0);
-        const Vec3 b = corner(1);
-        const Vec3 c = corner(2);
-        if (Cross(b - a, c - a).Normalized().y > kLeastUpward) {
-            Cut(a, b, c);
+        const auto corner = [&](std::size_t k) { return floor.vertices[floor.indices[i + k]].position; };
+        Bounds around;
+        for (std::size_t k = 0; k < 3; ++k) {
+            around.Add(corner(k));
+        }
+        if (Overlap(around, nearby)) {
+            const Vec3 a = placement.Point(corner(0));
+            const Vec3 b = placement.Point(corner(1));
+            const Vec3 c = placement.Point(corner(2));
+            if (Cross(b - a, c - a).Normalized().y > kLeastUpward) {
+                Cut(a, b, c);
+            }
         }
     }
+    return false;
 }
 
 void DecalCutter::LayFlat(float height) {
-    const auto corner = [&](float x, float z) { return toWorld.Point({x / 2, 0.0f, z / 2}).WithY(height); };
-    Cut(corner(-1, -1), corner(-1, 1), corner(1, 1));
-    Cut(corner(-1, -1), corner(1, 1), corner(1, -1));
+    if (std::abs(height - decal.center.y) > decal.reach) {
+        return;
+    }
+    const auto corner = [&](float x, float z) {
+        return Vertex{.position = toWorld.Point({x / 2, 0.0f, z / 2}).WithY(height + kLift),
+                      .uv = {(x + 1) / 2, (z + 1) / 2}};
+    };
+    batch.AddTriangles(
+        std::array{corner(-1, -1), corner(-1, 1), corner(1, 1), corner(-1, -1), corner(1, 1), corner(1, -1)},
+        decal.material, layer);
 }
 
 bool DecalCutter::IsLevel(const HeightGrid& surface, HeightGrid::Corner first,
@@ -101,8 +128,18 @@ bool DecalCutter::IsLevel(const HeightGrid& surface, HeightGrid::Corner first,
 
 void DecalCutter::Cut(Vec3 a, Vec3 b, Vec3 c) {
     Polygon polygon{{toCube.Point(a), toCube.Point(b), toCube.Point(c)}, 3};
-    for (const Vec3 side : {kRight, -kRight, kForward, -kForward, kUp, kDown}) {
-        polygon = InsideOfSide(polygon, side);
+    Bounds corners;
+    for (const Vec3 corner : std::span(polygon.corners).first(polygon.count)) {
+        corners.Add(corner);
+    }
+    // Most triangles lie wholly inside the decal or wholly beside it, and need no cutting.
+    if (!kCube.Contains(corners.min) || !kCube.Contains(corners.max)) {
+        if (!Overlap(corners, kCube)) {
+            return;
+        }
+        for (const Vec3 side : {kRight, -kRight, kForward, -kForward, kUp, kDown}) {
+            polygon = InsideOfSide(polygon, side);
+        }
     }
     const auto vertex = [&](std::size_t i) {
         const Vec3 corner = polygon.corners[i];

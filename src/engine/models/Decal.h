@@ -20,8 +20,10 @@ public:
     DecalCutter(const Decal& decal, int layer, Batch& batch);
 
     void LayOn(const HeightGrid& surface);
-    /// On the sides that face up.
-    void LayOn(const Mesh& floor, const Affine& placement);
+    /// On the sides that face up. A floor that rises no higher than a little above the ground at `ground`,
+    /// such as a pattern of thin layers inlaid in it, takes the decal once, level on its top, and in the
+    /// ground's place: then this is true.
+    bool LayOn(const Mesh& floor, const Affine& placement, float ground);
     /// As one level quad.
     void LayFlat(float height);
 

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kShadowDrop = 2.0f;              ///< How far below a thing its shadow is still looked for.
 constexpr float kLeastSpotCaster = 0.7f;         ///< Narrower things go without a spot.
+constexpr float kWidestFigure = 2.5f;            ///< Touching pieces merge into one spot up to this width.
 constexpr float kSpotSpread = 1.7f;              ///< A spot fades out, so it is wider than what casts it.
 constexpr Vec3 kShortShadow{0.6f, 1.0f, -0.6f};  ///< Keeps a spot near, and not hidden behind, what casts it.
 constexpr Color kSpotColor{0.05f, 0.05f, 0.2f, 0.4f};
@@ -55,9 +56,8 @@ void DrawList::Begin(const View& newView, Vec3 sunlight, bool thrifty) {
 }
 
 void DrawList::End() {
-    Vec2 lastSpot{kInfinity, kInfinity};
     for (const Bounds& caster : spotCasters) {
-        LaySpotShadow(caster, lastSpot);
+        LaySpotShadow(caster);
     }
     for (const Decal& decal : decals) {
         Lay(decal);
@@ -82,7 +82,7 @@ void DrawList::Add(const Mesh& mesh, const Affine& placement, const Material& ma
         CloseRun(bounds.Center());
     } else if (pass == Pass::solid && material.castsShadow) {
         if (isThrifty) {
-            spotCasters.push_back(bounds);
+            AddSpotCaster(bounds);
         } else {
             BatchOf(pass).AddShadow(mesh, placement, shadowPerHeight);
         }
@@ -177,13 +177,27 @@ const HeightGrid* DrawList::SurfaceUnder(Vec3 point) const {
     return found == surfaces.end() ? nullptr : *found;
 }
 
-void DrawList::LaySpotShadow(const Bounds& caster, Vec2& lastSpot) {
+void DrawList::AddSpotCaster(const Bounds& piece) {
+    // The pieces of one figure come one after another and touch, and they share a spot.
+    if (!spotCasters.empty()) {
+        Bounds& last = spotCasters.back();
+        Bounds figure = last;
+        figure.Add(piece);
+        const Vec2 across = XZ(figure.Size());
+        const Vec2 apart = XZ(last.Size()) + XZ(piece.Size());
+        const bool touches = across.x <= apart.x && across.y <= apart.y;
+        if (touches && (std::max(across.x, across.y) <= kWidestFigure || across == XZ(last.Size()))) {
+            last = figure;
+            return;
+        }
+    }
+    spotCasters.push_back(piece);
+}
+
+void DrawList::LaySpotShadow(const Bounds& caster) {
     const Vec2 size = XZ(caster.Size());
     const HeightGrid* surface = SurfaceUnder(caster.Center());
-    // The pieces of one figure come one after another, and share a spot.
-    if (surface && std::min(size.x, size.y) >= kLeastSpotCaster &&
-        Distance(XZ(caster.Center()), lastSpot) >= std::max(size.x, size.y)) {
-        lastSpot = XZ(caster.Center());
+    if (surface && std::min(size.x, size.y) >= kLeastSpotCaster) {
         const float height = caster.Center().y - surface->HeightAt(XZ(caster.Center()));
         Lay({.center = caster.Center() + Scale(shadowPerHeight, kShortShadow) * height,
              .size = size * kSpotSpread,
@@ -193,13 +207,19 @@ void DrawList::LaySpotShadow(const Bounds& caster, Vec2& lastSpot) {
 
 void DrawList::Lay(const Decal& decal) {
     DecalCutter cutter(decal, LayerOf(decal.material.texture), BatchOf(Pass::decals));
-    if (const HeightGrid* surface = SurfaceUnder(decal.center)) {
+    const HeightGrid* surface = SurfaceUnder(decal.center);
+    const float ground = surface ? surface->HeightAt(XZ(decal.center)) : decal.center.y;
+    bool inlaid = false;
+    for (const Floor& floor : floors) {
+        inlaid = cutter.LayOn(*floor.mesh, floor.placement, ground) || inlaid;
+    }
+    if (inlaid) {
+        return;
+    }
+    if (surface) {
         cutter.LayOn(*surface);
     } else {
         cutter.LayFlat(decal.center.y);
-    }
-    for (const Floor& floor : floors) {
-        cutter.LayOn(*floor.mesh, floor.placement);
     }
 }
 

@@ -75,7 +75,8 @@ private:
     const Mesh& AtItsSize(const Mesh& mesh, const Bounds& bounds) const;
     void CloseRun(Vec3 center);
     const HeightGrid* SurfaceUnder(Vec3 point) const;
-    void LaySpotShadow(const Bounds& caster, Vec2& lastSpot);
+    void AddSpotCaster(const Bounds& piece);
+    void LaySpotShadow(const Bounds& caster);
     void Lay(const Decal& decal);
     void SortClearRuns();
 

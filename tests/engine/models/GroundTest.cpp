@@ -107,5 +107,33 @@ TEST_F(GroundTest, ADecalLiesOnSlopesAndOnBridges) {
     EXPECT_TRUE(std::ranges::none_of(lay({90, 0, 10}).vertices, isOnDeck));
 }
 
+TEST_F(GroundTest, AFigureCastsOneSpotAndAnInlayTakesADecalOnceOnItsTop) {
+    // Level ground of its own, away from the fixture's.
+    const HeightGrid level{
+        .origin = {-20, -20}, .columns = 41, .rows = 41, .heights = std::vector(41 * 41, 0.0f)};
+    for (const float x : {0.0f, 0.9f, 12.0f}) {
+        Build(Concat("{ position: [", x, ", 0, 0], components: { Model: { model: props/crate } } }"));
+    }
+    Build("{ position: [0, 0, -12], components: { Model: { model: fortress/mosaic } } }");
+    DrawList list;
+    list.Begin({.position = {0, 40, -4}, .rotation = Quat::Euler({90, 0, 0})}, kDown, true);
+    list.AddSurface(level);
+    Drawable::DrawAll(kAllLayers, list);
+    list.AddDecal({.center = {1, 0, -12}, .size = {2, 2}});
+    list.End();
+
+    // The two touching crates share a spot, the lone one has its own, and the decal on the badge lies once,
+    // above its highest layer: three level quads.
+    const std::vector<PackedVertex>& laid = list.GetBatch(DrawList::Pass::decals).vertices;
+    ASSERT_EQ(laid.size(), 18U);
+    const auto [left, right] = std::ranges::minmax(
+        std::span(laid).first(6), {}, [](const PackedVertex& vertex) { return vertex.position.x; });
+    EXPECT_LT(left.position.x, -1.2f);
+    EXPECT_GT(right.position.x, 2.1f);
+    EXPECT_TRUE(std::ranges::all_of(std::span(laid).last(6), [](const PackedVertex& vertex) {
+        return std::abs(vertex.position.y - 0.11f) < 0.005f;
+    }));
+}
+
 }  // namespace
 }  // namespace tolvane::engine
