@@ -47,6 +47,13 @@ double ProcessorMs() {
     return Milliseconds(std::chrono::duration<double>(std::clock()) / CLOCKS_PER_SEC).count();
 }
 
+/// Of the game's own thread alone, which hands the driver its triangles.
+double ThreadMs() {
+    timespec spent{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return Milliseconds(std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec)).count();
+}
+
 double PeakMiB() {
     constexpr double kKiBPerMiB = 1024.0;
     rusage usage{};
@@ -124,7 +131,7 @@ private:
     }
 
     struct Drawing {
-        Samples ms, processorMs, drawCalls, triangles;
+        Samples ms, processorMs, threadMs, drawCalls, triangles;
     };
 
     bool Includes(std::string_view part) const { return options.only.empty() || options.only == part; }
@@ -166,8 +173,10 @@ private:
         Drawing run;
         for (int frame = 0; frame < frames; ++frame) {
             const double processorMsBefore = ProcessorMs();
+            const double threadMsBefore = ThreadMs();
             run.ms.Add(MsSpentOn(playFrame));
             run.processorMs.Add(ProcessorMs() - processorMsBefore);
+            run.threadMs.Add(ThreadMs() - threadMsBefore);
             run.drawCalls.Add(monitor.Stats().drawCalls);
             run.triangles.Add(monitor.Stats().triangles);
         }
@@ -179,6 +188,7 @@ private:
         }
         PrintRow(Concat("drawn at level ", level, ": ms"), run.ms, 1);
         PrintRow("  on all processors together", run.processorMs, 1);
+        PrintRow("  on the game's thread", run.threadMs, 1);
         PrintRow("  draw calls", run.drawCalls, 0);
         PrintRow("  triangles", run.triangles, 0);
         fmt::print("{:<34} {:>10.0f}\n", "  peak memory so far, MiB", PeakMiB());
