@@ -22,7 +22,7 @@ TEST_F(BootTest, TheBarFillsAndTheMenuTakesOver) {
     Run(0.2s);
     EXPECT_EQ(Scenes::ActiveName(), "Menu");
     EXPECT_FALSE(screen);
-    EXPECT_EQ(GameData::init->GetCurrentMapDataSO(), nullptr);
+    EXPECT_EQ(GameData::init->GetCurrentMapData(), "Error");
 
     GameData::init->playerData.playerExp = 17;
     runtime.SetAppPaused(true);

@@ -103,5 +103,21 @@ TEST_F(ItemPanelTest, TheModelFollowsAFingerEasesBackAndSpinsAgain) {
     EXPECT_GT(Angle(model->LocalRotation(), rest), 10.0f);
 }
 
+TEST_F(ItemPanelTest, BuyingCostsOnlyTheMissingShare) {
+    const ItemSlotData offer{Helmet(), CurrencyType::gold, 100};
+    Record().myItems = {{Helmet()->itemID, 0.5f, 1}};
+    for (const int gold : {49, 50}) {
+        Record().playerGold = gold;
+        Panel().LoadShop(offer);
+        Run(1s);
+        Tap("BuyButton");
+        EXPECT_EQ(Record().playerGold, gold == 50 ? 0 : gold);
+    }
+    EXPECT_EQ(StoredRecord().myItems[0].progress, 1.0f);
+
+    Panel().LoadShop(offer);
+    EXPECT_FALSE(Find("BuyButton")->IsActive());
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -3,6 +3,7 @@
 #include "game/core/battle/Pool.h"
 #include "game/world/scenery/Collectable.h"
 #include "game/world/scenery/HouseBuilder.h"
+#include "game/world/zones/Drop.h"
 #include "tests/game/heavies/HeaviesTest.h"
 
 namespace tolvane {
@@ -82,6 +83,23 @@ TEST_F(SceneryTest, OnlyThePlayerTakesAPickup) {
     MoveFighter({0.9f, 0, 8});
     Run(0.1s);
     EXPECT_FALSE(Find<Collectable>("Pickup"));
+}
+
+TEST_F(SceneryTest, ADropWaitsForThePlayerAndThenFliesToHim) {
+    Start("[{ name: Owner, position: [0, 0, 12] }]");
+    const ItemSO& item = *Data().items->GetItemByID<ItemSO>(0);
+    const Ref<Drop> drop = Pool::instance->InstantiateItem();
+    drop->DropItem(Find<Transform>("Owner"), item, Fighter().transform, 3);
+    EXPECT_EQ(drop->entity->GetInChildren<Text>()->Get(), item.itemName.Text() + "(3)");
+    Run(3s);
+    EXPECT_FALSE(drop->_activateCollect);
+    EXPECT_LT(Distance(drop->transform->Position(), {0, 0, 12}), 4);
+
+    MoveFighter(drop->transform->Position() + kRight * 2.5f);
+    Run(0.5s);
+    EXPECT_FALSE(drop->entity->IsActive());
+    EXPECT_EQ(Pool::instance->InstantiateItem(), drop);
+    EXPECT_FALSE(drop->_activateCollect);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 #include "engine/scene/Screen.h"
 #include "game/ui/menu/BotBtnUI.h"
 #include "game/ui/menu/BotMenuUI.h"
+#include "game/ui/menu/MainWindows.h"
 #include "game/ui/menu/MsgUI.h"
-#include "game/ui/menu/Window.h"
 #include "tests/game/menu/MenuTest.h"
 
 namespace tolvane {
@@ -138,9 +138,8 @@ TEST_F(FrameTest, TheFrameFollowsTheScreensShapeAndKeepsOutOfItsNotch) {
 }
 
 TEST_F(FrameTest, AWindowAnswersEachRequestOnceEvenWhenItIsCutShort) {
-    EnterMenu();
-    const Ref<Window> window = The<BotMenuUI>().windows.back();
-    ASSERT_FALSE(window->entity->IsActive());
+    const Ref<MainWindows> window = Build<MainWindows>(
+        "{ components: { Canvas: ~ }, children: [{ components: { Widget: ~, MainWindows: ~ } }] }");
     std::string answers;
     window->Activate([&] { answers += "open "; }, true);
     Run(0.2s);

@@ -5,6 +5,7 @@
 #include "game/core/player/Granade.h"
 #include "game/world/enemies/Shell.h"
 #include "game/world/zones/DangerZone.h"
+#include "game/world/zones/Drop.h"
 
 namespace tolvane {
 namespace {
@@ -56,6 +57,7 @@ bool IdsAreIndexes(const List<Template<T>>& originals, int T::*id) {
 
 void Pool::Describe(Fields& fields) {
     fields.Required("_shell", _shell);
+    fields.Required("_itCollect", _itCollect);
     fields.Required("_money", _money);
     fields.Required("_granades", _granades);
     fields.Required("particleSystems", particleSystems);
@@ -91,6 +93,14 @@ void Pool::ReleaseMoney(Ref<Money> mo) {
     GiveBack(*_moneyCollect, mo);
 }
 
+Ref<Drop> Pool::InstantiateItem() {
+    return _itemCollect->Get();
+}
+
+void Pool::ReleaseItem(Ref<Drop> collect) {
+    GiveBack(*_itemCollect, collect);
+}
+
 Ref<Explosion> Pool::InstantiateFx(int num) {
     return _fxPools[num].Get();
 }
@@ -117,6 +127,7 @@ void Pool::OnCreate() {
     instance = this;
     _grPool = PoolsOf(_granades);
     _poolShell = PoolOf(_shell);
+    _itemCollect = PoolOf(_itCollect);
     _moneyCollect = PoolOf(_money);
     _fxPools = PoolsOf(particleSystems);
     _fxDZones = PoolsOf(dangerZones);

@@ -8,6 +8,7 @@
 namespace tolvane {
 
 class DangerZone;
+class Drop;
 class Explosion;
 class Granade;
 class Money;
@@ -29,6 +30,8 @@ public:
     void ReleaseShell(Ref<Shell> shell);
     Ref<Money> InstantiateMoney();
     void ReleaseMoney(Ref<Money> mo);
+    Ref<Drop> InstantiateItem();
+    void ReleaseItem(Ref<Drop> collect);
     /// The ids are named in Explosion.
     Ref<Explosion> InstantiateFx(int num);
     /// Takes an effect and puts it at `position`.
@@ -42,11 +45,13 @@ private:
 
     List<ObjectPool<Granade>> _grPool;
     std::optional<ObjectPool<Shell>> _poolShell;
+    std::optional<ObjectPool<Drop>> _itemCollect;
     std::optional<ObjectPool<Money>> _moneyCollect;
     List<ObjectPool<Explosion>> _fxPools;
     List<ObjectPool<DangerZone>> _fxDZones;
 
     Template<Shell> _shell;
+    Template<Drop> _itCollect;
     Template<Money> _money;
     // The index of each is its id.
     List<Template<Granade>> _granades;

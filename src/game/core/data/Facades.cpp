@@ -3,7 +3,7 @@
 namespace tolvane {
 namespace {
 
-const RegisterComponents<Ads, GA> registered;
+const RegisterComponents<Ads, GA, GooglePlay> registered;
 
 constexpr auto kAnalyticsStartTime = 100ms;
 
@@ -21,6 +21,12 @@ Task GA::Activate() {
     co_await Wait(kAnalyticsStartTime);
     inited = true;
     Log::Error("GA Inited");
+}
+
+void GA::LevelControllEvents(int /*buildIndex*/) const {
+    if (!inited) {
+        Log::Error("GA NOT Inited");
+    }
 }
 
 }  // namespace tolvane

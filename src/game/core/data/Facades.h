@@ -31,12 +31,15 @@ public:
     static inline Ref<GA> init;
 
     Task Activate();
+    void LevelControllEvents(int buildIndex) const;
 
     bool inited = false;
 
 private:
     void OnCreate() override;
 };
+
+class GooglePlay final : public Component {};
 
 struct Notifications {};
 

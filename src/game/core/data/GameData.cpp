@@ -239,9 +239,18 @@ std::pair<MissionData*, const Mission*> GameData::ResetMission(int missionID) {
     return {&*slot, next};
 }
 
+void GameData::AddGranade(int id, float progress) {
+    playerData.openedGranades.at(id) += progress;
+}
+
 int GameData::ReqExp(int curLevel) const {
     const float growth = std::pow(settings->experiencePerLevel, static_cast<float>(curLevel));
     return std::max(1, RoundToInt(static_cast<float>(settings->baseExperience) * growth));
+}
+
+std::string GameData::GetCurrentMapData() const {
+    const Map* map = GetCurrentMapDataSO();
+    return map ? map->nameKey.key : "Error";
 }
 
 const Map* GameData::GetCurrentMapDataSO() const {

@@ -61,9 +61,12 @@ public:
 
     /// Puts a new mission in the slot that holds this one, without saving. Null for both if no slot does.
     std::pair<MissionData*, const Mission*> ResetMission(int missionID);
+    void AddGranade(int id, float progress);
     /// The experience that it takes to finish a level; at least 1.
     int ReqExp(int curLevel) const;
 
+    /// The key of the current map's name, or "Error" outside the campaign.
+    std::string GetCurrentMapData() const;
     /// Null outside the campaign.
     const Map* GetCurrentMapDataSO() const;
     Task LoadScene(std::string levelName, std::chrono::milliseconds delay);

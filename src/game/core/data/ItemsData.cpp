@@ -44,6 +44,12 @@ int ItemsData::ItemCount(const ItemSO& data) const {
     return 0;
 }
 
+const ItemSO* ItemsData::GetRandomItem() const {
+    List<const ItemSO*> all;
+    std::ranges::transform(itemsBase, std::back_inserter(all), &Asset<ItemSO>::Get);
+    return PickByDropRate(all);
+}
+
 const ItemSO* ItemsData::FindItem(int id) const {
     return FindByID(itemsBase, &ItemSO::itemID, id);
 }

@@ -24,6 +24,7 @@ public:
 
     /// How many of the item the player holds.
     int ItemCount(const ItemSO& data) const;
+    const ItemSO* GetRandomItem() const;
     /// The first picture for a number that has none.
     const Picture& Avatar(int avatarID) const {
         return avaSprites[avaSprites.HasIndex(avatarID) ? avatarID : 0];

@@ -72,4 +72,8 @@ void MissionsData::IncrementMission(Mission::MissionType kind, int amount) {
     GameData::init->SaveData();
 }
 
+float MissionsData::GetProgress(const MissionData& data) const {
+    return data.missionProgress / static_cast<float>(allMissions[data.missionID].coundReq);
+}
+
 }  // namespace tolvane

@@ -28,6 +28,7 @@ public:
     const Mission* GetMissionByID(int id) const;
     /// Advances every active mission of the kind, announces those it finishes, and saves.
     void IncrementMission(Mission::MissionType kind, int amount);
+    float GetProgress(const MissionData& data) const;
 
     List<Mission> allMissions;
     int compliteMissionCount = 3;  ///< Missions to collect for the daily mission.

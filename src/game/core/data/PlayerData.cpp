@@ -63,6 +63,10 @@ ItemData* PlayerData::CheckItem(int id) {
     return nullptr;
 }
 
+bool PlayerData::HaveEquiped(int id) const {
+    return id >= 0 && std::ranges::find(equiedItems, id, &ItemData::id) != equiedItems.end();
+}
+
 const ItemSO* PlayerData::FindNewItem() {
     List<const ItemSO*> candidates;
     for (const Asset<ItemSO>& item : GameData::init->items->itemsBase) {

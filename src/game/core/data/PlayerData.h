@@ -51,6 +51,7 @@ struct PlayerData {
 
     /// The item's entry, equipped or not, or null. It holds until `myItems` changes.
     ItemData* CheckItem(int id);
+    bool HaveEquiped(int id) const;
     /// A random item of which the player holds nothing yet, or null.
     const ItemSO* FindNewItem();
     /// Puts new values in the place of those that name nothing in the catalogues.

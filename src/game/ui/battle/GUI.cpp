@@ -277,6 +277,16 @@ void GUI::ShowMissionLine(std::span<const Mission* const> missions) {
     }
 }
 
+void GUI::TestMission(int count) {
+    List<const Mission*> missions;
+    for (int i = 0; i < count; ++i) {
+        if (const Mission* mission = GameData::init->missions->GetRandomMission()) {
+            missions.push_back(mission);
+        }
+    }
+    ShowMissionLine(missions);
+}
+
 void GUI::FlashEffect(float dist) {
     const Seconds time = FlashTime(dist);
     const Ref<Image> flash = Entity::Create("FE", transform)->Add<Image>();

@@ -54,6 +54,8 @@ public:
     /// Shows how much of the item was collected, and how much is now; both from 0 to 1.
     void NewItemMenu(const ItemSO& i, float was, float now);
     void ShowMissionLine(std::span<const Mission* const> missions);
+    /// Announces random missions, to try the lines out.
+    void TestMission(int count);
     /// Blinds the player, the longer the nearer the shock blast was.
     void FlashEffect(float dist);
     void CreateUIInterest(Ref<InterestArea> area);

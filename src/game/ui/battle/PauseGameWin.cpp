@@ -137,4 +137,8 @@ void PauseGameWin::ShowSettingsMenu(bool value) {
     settingsBars->Open();
 }
 
+void PauseGameWin::UpdateGraphic(int level) {
+    settingsBars->UpdateGraphic(level);
+}
+
 }  // namespace tolvane

@@ -22,6 +22,7 @@ public:
     void ShowPauseMenuInstant();
     /// Shows the settings in the place of the skills, or the skills again.
     void ShowSettingsMenu(bool value);
+    void UpdateGraphic(int level);
 
     List<Ref<SkillLine>> lines;  ///< One for each kind of skill, while it is open.
 

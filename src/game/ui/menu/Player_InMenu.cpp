@@ -3,7 +3,7 @@
 namespace tolvane {
 namespace {
 
-const RegisterComponents<Player_InMenu> registered;
+const RegisterComponents<Player_InMenu, UIUpdater, UpdateElements> registered;
 
 constexpr int kFreeStage = -1;
 

@@ -16,4 +16,8 @@ private:
     Ref<Animator> anim;
 };
 
+// Marks for entities of the menu. They have no behaviour.
+class UIUpdater final : public Component {};
+class UpdateElements final : public Component {};
+
 }  // namespace tolvane

@@ -27,6 +27,8 @@ public:
     void UpdatePoints();
     void UpdatePluses();
     void UpdateName(const std::string& text);
+    /// Every player keeps the first avatar.
+    void SelectAvatar(int /*id*/) {}
 
 private:
     void OnCreate() override;

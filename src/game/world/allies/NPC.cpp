@@ -87,6 +87,11 @@ void NPC::ActivateNPC(NpcStage stg, Ref<Player> pl) {
     aS->Play();
 }
 
+void NPC::ActivateSlowMo(bool value) {
+    anim->speed = value ? 0.0f : 1.0f;
+    agent->isStopped = value;
+}
+
 void NPC::Update() {
     if (!IsAlive() || npcStage != NpcStage::ally) {
         return;

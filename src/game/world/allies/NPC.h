@@ -26,6 +26,7 @@ public:
     void LookingForDef(bool value);
     /// He looks for a target of his own while the player has one, which is `obj`.
     void UpdateTarget(Ref<ITarget> obj);
+    void ActivateSlowMo(bool value);
 
     float visionDist = 8.0f;
     float attackDist = 12.0f;    ///< Half as far again from a cover.

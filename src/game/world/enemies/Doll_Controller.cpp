@@ -19,6 +19,8 @@ constexpr float kSinkDepth = 1.0f;
 constexpr auto kSinkTime = 2s;
 
 constexpr int kTrunk = 0;
+constexpr int kThigh = 1;
+constexpr int kShin = 2;
 constexpr int kLastLimbBone = 8;
 
 /// The lower bone of a limb hangs from the upper, and every other from the trunk.
@@ -129,12 +131,37 @@ void Doll_Controller::DeactivateRB() {
         return;
     }
     activated = false;
+    if (prevTransform && movedTransform) {
+        movedTransform->SetParent(prevTransform);
+        Log::Error("Object: ", movedTransform->entity->name, " / Moved To: ", prevTransform->entity->name);
+    }
     for (const Ref<Transform>& bone : myBones) {
         Strip<CharacterJoint>(*bone);
         Strip<CapsuleCollider>(*bone);
         Strip<Body>(*bone);
     }
     SetEnabled(false);
+}
+
+Ref<Transform> Doll_Controller::GetBody() {
+    return Take(kTrunk, myBones[kTrunk]->Parent());
+}
+
+Ref<Transform> Doll_Controller::GetLeg() {
+    return Take(kThigh, myBones[kTrunk]);
+}
+
+Ref<Transform> Doll_Controller::GetFood() {
+    return Take(kShin, myBones[kShin]->Parent());
+}
+
+Ref<Transform> Doll_Controller::Take(int bone, Ref<Transform> formerParent) {
+    if (activated) {
+        bodyes[bone]->SetKinematic(true);
+    }
+    prevTransform = formerParent;
+    movedTransform = myBones[bone];
+    return movedTransform;
 }
 
 }  // namespace tolvane

@@ -35,6 +35,10 @@ public:
     void ActivateRB(Vec3 pos, Vec3 pow, bool head);
     void DeactivateRB();
 
+    // Each of these takes its bone away from physics, to be carried until DeactivateRB puts it back.
+    Ref<Transform> GetBody();
+    Ref<Transform> GetLeg();
+    Ref<Transform> GetFood();
     Ref<Transform> GetBodyTransform() const { return myBones[0]; }
 
     /// The trunk, then the upper and lower bone of each of four limbs, then any others.
@@ -45,11 +49,14 @@ public:
 private:
     void GiveBody(int bone);
     void Join(int bone);
+    Ref<Transform> Take(int bone, Ref<Transform> formerParent);
     Routine Settle();
     void FreezeIfStill();
     void SinkAway();
 
     List<colData> myDatas;
+    Ref<Transform> prevTransform;
+    Ref<Transform> movedTransform;
 };
 
 }  // namespace tolvane

@@ -11,7 +11,7 @@
 namespace tolvane {
 namespace {
 
-const RegisterComponents<Tank> registered;
+const RegisterComponents<Tank, TankPart> registered;
 
 constexpr float kPlacingReach = 10.0f;
 constexpr float kPlacingHeight = 0.2f;

@@ -105,4 +105,7 @@ private:
     int framesSinceLook = 0;
 };
 
+/// Marks a part of a vehicle.
+class TankPart final : public Component {};
+
 }  // namespace tolvane

@@ -7,7 +7,7 @@
 namespace tolvane {
 namespace {
 
-const RegisterComponents<Collectable, Tree> registered;
+const RegisterComponents<Collectable, CollectProgress, Tree> registered;
 
 }  // namespace
 

@@ -84,7 +84,8 @@ void GranadeUI::Select() {
     Audio::Play(selectSound);
     ChangeGraphic(true);
     GUI::inst->ClearBns(*this);
-    battle.SwitchGranade(num);
+    battle.selectedGranade = num;
+    battle.e_switchWeapon.Raise();
 }
 
 void GranadeUI::OnTap(const Pointer& /*pointer*/) {

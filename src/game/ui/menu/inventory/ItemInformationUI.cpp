@@ -112,4 +112,37 @@ void ItemInformationUI::Hide() {
                  });
 }
 
+void ItemInformationUI::LoadShop(const ItemSlotData& i) {
+    PlayerData& player = GameData::init->playerData;
+    const ItemData* record = player.CheckItem(i.item->itemID);
+    const float missing = record ? 1.0f - record->progress : 1.0f;
+    const int price = record ? TruncateToInt(missing * static_cast<float>(i.price)) : i.price;
+    const bool forGold = i.currencyType == CurrencyType::gold;
+    LoadInfo(*i.item);
+    if (missing <= 0.0f || i.currencyType == CurrencyType::gear) {
+        return;
+    }
+    buyBtn->entity->SetActive(true);
+    buyBtnTmp->Set(Concat(forGold ? "<sprite=12> " : "<sprite=8> ", price));
+    buyBtn->interactable = (forGold ? player.playerGold : player.playerMoney) >= price;
+    buyBtn->e_click.Replace(this, [this, i, price] { Buy(*i.item, i.currencyType, price); });
+}
+
+void ItemInformationUI::Buy(const ItemSO& item, CurrencyType currency, int price) {
+    const bool forGold = currency == CurrencyType::gold;
+    const auto deliver = [this, &item, forGold](bool paid) {
+        if (paid) {
+            Log::Error("Buy: ", item.itemName.key, forGold ? " For Gold" : " For Money");
+            GameData::init->AddItem(item.itemID, 1.0f);
+            Audio::Play(buySound);
+            Hide();
+        }
+    };
+    if (forGold) {
+        GameData::init->SpendGold(deliver, price);
+    } else {
+        GameData::init->SpendMoney(deliver, price);
+    }
+}
+
 }  // namespace tolvane

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/Widgets.h"
-#include "game/core/data/ItemSO.h"
+#include "game/ui/menu/shop/ShopData.h"
 
 namespace tolvane {
 
@@ -11,6 +11,8 @@ public:
     void Describe(Fields& fields) override;
 
     void LoadInfo(const ItemSO& item);
+    /// The same with a button that buys what is missing of the item.
+    void LoadShop(const ItemSlotData& i);
     void Hide();
     /// Centres it and hides it, for a window that opens or closes.
     void Reset();
@@ -21,6 +23,7 @@ private:
 
     void PopIn();
     void ShowLook(const ItemSO& item);
+    void Buy(const ItemSO& item, CurrencyType currency, int price);
 
     Ref<Text> headerName;
     Ref<Text> infoTmp;

@@ -49,6 +49,11 @@ void GeneratePath::Move(float t) {
     tw.GoTo(Seconds(t));
 }
 
+Task GeneratePath::Move(float t, int delayMS) {
+    co_await Wait(std::chrono::milliseconds(delayMS));
+    Move(t);
+}
+
 void GeneratePath::ColorLine(int currentLevel) {
     const auto count = static_cast<float>(points.Count());
     const float reached = static_cast<float>(currentLevel) / count;

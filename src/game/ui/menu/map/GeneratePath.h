@@ -17,6 +17,7 @@ public:
     void Activate();
     /// Puts the traveller at a path time.
     void Move(float t);
+    Task Move(float t, int delayMS);
     /// Stops the traveller until the next Activate.
     void ClearBase() { tw.Kill(); }
     // The route stays as it is while the base is open.

@@ -54,6 +54,10 @@ void SettingsWin::Activate(Done res, bool value) {
     Slide(std::move(res), value);
 }
 
+void SettingsWin::UpdateGraphic(int level) {
+    bars->UpdateGraphic(level);
+}
+
 void SettingsWin::LoadWebInfo(int id) {
     aSClick->Play();
     if (id == kPrivacyPolicy || id == kTerms) {

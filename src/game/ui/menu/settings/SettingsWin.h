@@ -17,6 +17,8 @@ public:
     void Describe(Fields& fields) override;
     void Activate(Done res, bool value) override;
 
+    /// From 0 to 2.
+    void UpdateGraphic(int level);
     /// Shows one of the two documents.
     void LoadWebInfo(int id);
     void RateUs();

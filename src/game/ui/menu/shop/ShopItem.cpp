@@ -13,4 +13,9 @@ void ShopItem::Describe(Fields& fields) {
     fields.Required("effect", effect);
 }
 
+void ShopItem::UpdateBtn() {
+    buyBtn->interactable = true;
+    ActiveItem(true);
+}
+
 }  // namespace tolvane

@@ -14,6 +14,10 @@ public:
 
     void LoadItemData(const MoneySlotData& /*data*/) {}
     void LoadItemData(const ItemSlotData& /*data*/, Ref<ItemInformationUI> /*ui*/) {}
+    /// False greys it out.
+    void ActiveItem(bool value) { effect->SetEnabled(!value); }
+    /// Brings the tile and its button back to life.
+    void UpdateBtn();
 
 private:
     Ref<Image> iconImg;
