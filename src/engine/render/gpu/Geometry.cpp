@@ -19,16 +19,6 @@ const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
-/// Makes room for `needed` bytes in the bound buffer. A first upload is taken to stay, and gets exactly its
-/// size; one that comes again is taken to change every frame, and gets room to grow.
-void Fill(GLenum target, std::ptrdiff_t& room, std::ptrdiff_t needed, bool again) {
-    if (needed <= room && again) {
-        return;
-    }
-    room = again ? std::max(needed, room + room / 2) : needed;
-    glBufferData(target, room, nullptr, again ? GL_STREAM_DRAW : GL_STATIC_DRAW);
-}
-
 }  // namespace
 
 Geometry::Geometry(std::span<const VertexAttribute> layout, std::size_t vertexBytes)
@@ -62,13 +52,12 @@ void Geometry::UploadBytes(std::span<const std::byte> vertices, Indices indices,
     if (indices.empty()) {
         return;
     }
-    const bool again = std::exchange(uploadedBefore, true);
-    const auto bytes = [](Indices list) { return std::ssize(std::as_bytes(list)); };
+    const GLenum usage = std::exchange(uploadedBefore, true) ? GL_STREAM_DRAW : GL_STATIC_DRAW;
     glBindVertexArray(*vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, *vertexBuffer);
-    Fill(GL_ARRAY_BUFFER, vertexRoom, std::ssize(vertices), again);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, std::ssize(vertices), vertices.data());
-    Fill(GL_ELEMENT_ARRAY_BUFFER, indexRoom, bytes(indices) + bytes(others), again);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), usage);
+    const auto bytes = [](Indices list) { return std::ssize(std::as_bytes(list)); };
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, bytes(indices) + bytes(others), nullptr, usage);
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, bytes(indices), indices.data());
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, bytes(indices), bytes(others), others.data());
 }

@@ -50,10 +50,6 @@ private:
     int indexCount = 0;
     int otherCount = 0;
     bool uploadedBefore = false;
-    // Bytes that each buffer has room for. What changes every frame is written into the room it already
-    // has, for a driver that draws in software pays for fresh memory on each new allocation.
-    std::ptrdiff_t vertexRoom = 0;
-    std::ptrdiff_t indexRoom = 0;
 };
 
 }  // namespace tolvane::engine
