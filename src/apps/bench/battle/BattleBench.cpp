@@ -126,7 +126,7 @@ private:
         Samples ms, libraryMs, allocations;
     };
 
-    static Simulation Quicker(const std::optional<Simulation>& one, Simulation other) {
+    static Simulation Quicker(const std::optional<Simulation>& one, const Simulation& other) {
         return one && one->ms.Median() <= other.ms.Median() ? *one : other;
     }
 
