@@ -76,10 +76,5 @@ int Main(int count, const char* const* words) {
 }  // namespace tolvane
 
 int main(int count, char** words) {
-    try {
-        return tolvane::Main(count, words);
-    } catch (const std::exception& error) {
-        tolvane::engine::Log::Report(error.what());
-        return EXIT_FAILURE;
-    }
+    return tolvane::CommandLine::Run(tolvane::Main, count, words);
 }

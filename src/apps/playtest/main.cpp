@@ -1,5 +1,4 @@
 #include "apps/driver/PlaytestCommand.h"
-#include "engine/base/Log.h"
 
 namespace tolvane {
 namespace {
@@ -26,10 +25,5 @@ int Main(int count, const char* const* words) {
 }  // namespace tolvane
 
 int main(int count, char** words) {
-    try {
-        return tolvane::Main(count, words);
-    } catch (const std::exception& error) {
-        tolvane::engine::Log::Report(error.what());
-        return EXIT_FAILURE;
-    }
+    return tolvane::CommandLine::Run(tolvane::Main, count, words);
 }

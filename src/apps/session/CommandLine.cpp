@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 
 namespace tolvane {
@@ -66,6 +67,15 @@ std::optional<int> CommandLine::Parse(int count, const char* const* arguments) {
     } catch (const CLI::ParseError& error) {
         std::cerr << app.get_name() << ": " << error.what() << "; try --help\n";
         return kBadArgument;
+    }
+}
+
+int CommandLine::Run(int (*main)(int, const char* const*), int count, const char* const* arguments) {
+    try {
+        return main(count, arguments);
+    } catch (const std::exception& error) {
+        engine::Log::Report(error.what());
+        return EXIT_FAILURE;
     }
 }
 

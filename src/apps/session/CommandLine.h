@@ -29,6 +29,9 @@ public:
     /// The status to exit with at once, after help or a bad argument; none when the program should go on.
     std::optional<int> Parse(int count, const char* const* arguments);
 
+    /// Runs a program's whole `main`, and logs a fault that escapes it before failing.
+    static int Run(int (*main)(int, const char* const*), int count, const char* const* arguments);
+
 private:
     struct Parser;
 
