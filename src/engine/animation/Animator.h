@@ -29,11 +29,9 @@ public:
     void SetBool(Key key, bool value) { values[IndexOf(key, Kind::Bool)] = value ? 1.0f : 0.0f; }
     /// Holds for the next frame that is animated; if no state takes it up then, it is forgotten.
     void SetTrigger(Key key) { values[IndexOf(key, Kind::Trigger)] = 1.0f; }
-    float GetFloat(Key key) const { return values[IndexOf(key, Kind::Float)]; }
     int GetInt(Key key) const { return RoundToInt(values[IndexOf(key, Kind::Int)]); }
     bool GetBool(Key key) const { return values[IndexOf(key, Kind::Bool)] != 0.0f; }
 
-    float LayerWeight(int layer) const { return layers[layer].weight; }
     void SetLayerWeight(int layer, float weight) { layers[layer].weight = Clamp01(weight); }
     std::string_view StateName(int layer = 0) const { return layers[layer].State().name; }
 

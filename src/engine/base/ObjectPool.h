@@ -51,8 +51,6 @@ public:
         }
     }
 
-    int IdleCount() const { return static_cast<int>(idle.size() - std::ranges::count(idle, Ref<T>{})); }
-
 private:
     /// An idle object goes with whatever it was last hung on.
     void DropDestroyed() { std::erase(idle, Ref<T>{}); }

@@ -16,8 +16,6 @@ public:
 
     /// The pictures taken, by name, in order.
     const List<std::string>& Seen() const { return seen; }
-    /// Of every text shown along the way, the smallest height in pixels, as if the window were 720 wide.
-    float SmallestText() const { return smallestText; }
 
 private:
     void FirstBattle();

@@ -16,7 +16,6 @@ public:
     std::string Get() const;
     /// Raises no event.
     void Set(std::string_view value);
-    bool IsEditing() const { return editing; }
 
     void Paint(const Brush& brush) const override;
 
