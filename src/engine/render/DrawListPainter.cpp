@@ -12,6 +12,7 @@ using Pass = DrawList::Pass;
 
 constexpr int kTexturePixels = 256;
 constexpr int kMipLevels = 5;
+constexpr int kFewestLayers = 8;
 
 Bitmap Premultiplied(Bitmap bitmap) {
     for (int y = 0; y < bitmap.size.height; ++y) {
@@ -36,12 +37,9 @@ Bitmap Halved(const Bitmap& bitmap) {
 
 }  // namespace
 
-DrawListPainter::DrawListPainter() : textureLayers(glGenTextures, glDeleteTextures) {
+DrawListPainter::DrawListPainter() {
     std::generate_n(std::back_inserter(batches), DrawList::kPassCount, MakeBatchGeometry);
-    BindTextures();
-    glTexStorage3D(GL_TEXTURE_2D_ARRAY, kMipLevels, GL_RGBA8, kTexturePixels, kTexturePixels,
-                   DrawList::kMostTextures);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    MakeLayers(kFewestLayers);
 }
 
 void DrawListPainter::Upload(const DrawList& list) {
@@ -77,8 +75,23 @@ void DrawListPainter::BindTextures() const {
     glBindTexture(GL_TEXTURE_2D_ARRAY, *textureLayers);
 }
 
+/// Most lists use a few textures, and a layer takes a third of a megabyte. More layers mean all are drawn
+/// again.
+void DrawListPainter::MakeLayers(int count) {
+    textureLayers = GlName(glGenTextures, glDeleteTextures);
+    layerRoom = count;
+    layerCount = 0;
+    BindTextures();
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, kMipLevels, GL_RGBA8, kTexturePixels, kTexturePixels, layerRoom);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
 void DrawListPainter::UploadNewTextures(std::span<const Texture* const> textures) {
     constexpr PixelSize kSize{kTexturePixels, kTexturePixels};
+    if (std::ssize(textures) > layerRoom) {
+        MakeLayers(
+            std::min(std::max(static_cast<int>(textures.size()), 2 * layerRoom), DrawList::kMostTextures));
+    }
     while (layerCount < std::ssize(textures)) {
         const int layer = layerCount++;
         const Texture* texture = textures[layer];

@@ -19,12 +19,14 @@ public:
 
 private:
     const Geometry& Of(DrawList::Pass pass) const { return batches[static_cast<std::size_t>(pass)]; }
+    void MakeLayers(int count);
     void BindTextures() const;
     void UploadNewTextures(std::span<const Texture* const> textures);
     void DrawOutlines() const;
 
     std::vector<Geometry> batches;
     GlName textureLayers;  ///< Every texture is a layer of this one, so that none breaks a batch.
+    int layerRoom = 0;
     int layerCount = 0;
 };
 

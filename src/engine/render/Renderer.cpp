@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/base/Heap.h"
 #include "engine/render/Studio.h"
 #include "engine/render/WorldPainter.h"
 
@@ -10,11 +11,16 @@ Renderer::Renderer() {
     studio = std::make_unique<Studio>();
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    world.reset();
+    studio.reset();
+    Heap::GiveBack();
+}
 
 void Renderer::SetQuality(int level) {
-    if (std::exchange(quality, level) != level) {
+    if (std::exchange(quality, level) != level && world) {
         world.reset();
+        Heap::GiveBack();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/Studio.h"
 
+#include "engine/base/Heap.h"
 #include "engine/models/Drawable.h"
 #include "engine/render/gpu/KeptTarget.h"
 
@@ -11,6 +12,7 @@ constexpr Vec3 kIconAngles{24.0f, 212.0f, 0.0f};  ///< Models face +z.
 constexpr float kFrameMargin = 1.08f;
 constexpr float kDistanceInRadii = 6.0f;
 constexpr Vec3 kKeyLight{-0.55f, 0.7f, -0.6f};  ///< As the camera sees it: high on the left, and behind it.
+constexpr int kFramesToKeepTools = 120;         ///< About two seconds.
 
 }  // namespace
 
@@ -35,6 +37,11 @@ void Studio::Shoot(const View& view, const Subject& subject, const RenderTarget&
     Light light{
         .toSun = view.rotation * kKeyLight, .sun = {0.72f, 0.66f, 0.5f}, .sky = {0.52f, 0.54f, 0.68f}};
     light.fogRange = {view.farClip * 2, view.farClip * 3};
+    if (!tools) {
+        tools = std::make_unique<Tools>();
+    }
+    framesWithoutPicture = 0;
+    auto& [shaders, list, painter] = *tools;
     list.Begin(view, kDown);
     subject(list);
     list.End();
@@ -64,6 +71,11 @@ Bitmap Studio::ModelPicture(const ModelAsset& model, PixelSize size) {
 void Studio::UpdateCameraPictures() {
     std::erase_if(cameraPictures,
                   [](const auto& entry) { return std::ranges::count(Camera::All(), entry.first) == 0; });
+    if (tools && ++framesWithoutPicture > kFramesToKeepTools) {
+        tools.reset();
+        samples.reset();
+        Heap::GiveBack();
+    }
     for (const Camera* camera : Camera::All()) {
         if (!camera->textureSize) {
             continue;

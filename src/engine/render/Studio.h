@@ -24,9 +24,16 @@ public:
     const GpuTexture* CameraPicture(const Camera& camera) const;
 
 private:
-    WorldShaders shaders{WorldShaders::Shadows::none};
-    DrawList list;
-    DrawListPainter painter;
+    /// Made for a picture, and let go when none has been taken for a while: most screens take their pictures
+    /// once, when they open.
+    struct Tools {
+        WorldShaders shaders{WorldShaders::Shadows::none};
+        DrawList list;
+        DrawListPainter painter;
+    };
+
+    std::unique_ptr<Tools> tools;
+    int framesWithoutPicture = 0;
     std::optional<RenderTarget> samples;
     std::map<const Camera*, RenderTarget> cameraPictures;
 };

@@ -116,6 +116,34 @@ TEST_F(RendererTest, ATextureIsUprightAndScrolls) {
     EXPECT_THAT(Seen(0.5f, 0.5f), Shows(kRed));
 }
 
+TEST_F(RendererTest, EachOfManyTexturesKeepsItsOwnPicture) {
+    // Half come after the first picture, and together they are more than the painter first makes room for.
+    constexpr std::array<std::string_view, 10> kFills{"f00", "0f0", "00f", "ff0", "0ff",
+                                                      "f0f", "fff", "800", "080", "008"};
+    const auto place = [](std::size_t i) {
+        return Vec2{-8.0f + 4.0f * static_cast<float>(i % 5), i < 5 ? 4.0f : -4.0f};
+    };
+    const auto fill = [&](std::size_t i) {
+        const auto channel = [&](std::size_t c) {
+            return kFills[i][c] == 'f' ? 1.0f : kFills[i][c] == '8' ? 0.5f : 0.0f;
+        };
+        return Color{channel(0), channel(1), channel(2)};
+    };
+    for (std::size_t i = 0; i < kFills.size(); ++i) {
+        Content::AddFile(Concat("textures/fill", i, ".svg"),
+                         Concat(R"(<svg width="2" height="2"><rect width="2" height="2" fill="#)", kFills[i],
+                                R"("/></svg>)"));
+        AddBlock({place(i).x, 0, place(i).y}, "FFFFFF", Concat("texture: fill", i))
+            ->transform->SetLocalEulerAngles({90, 0, 0});
+        if (i == 4) {
+            EXPECT_THAT(Seen(place(0).x, place(0).y), Shows(fill(0)));
+        }
+    }
+    for (std::size_t i = 0; i < kFills.size(); ++i) {
+        EXPECT_THAT(Seen(place(i).x, place(i).y), Shows(fill(i))) << kFills[i];
+    }
+}
+
 TEST_F(RendererTest, AnOutlineShowsThroughAnObstacleAndLeavesItsInsideAlone) {
     const auto outline = AddBlock(kZero, "FF0000")->entity->Add<Outline>();
     outline->color = kGreen;
@@ -150,6 +178,15 @@ TEST_F(RendererTest, AModelsPictureFillsItsFrameOnAClearGround) {
     EXPECT_GT(crown.g, crown.r);
     EXPECT_GT(icon.At(128, 232).r, icon.At(128, 232).g);
     EXPECT_THAT(icon.At(20, 232), Shows(kClear));
+}
+
+TEST_F(RendererTest, AModelsPictureIsTheSameAfterTheStudioHasBeenIdle) {
+    const ModelAsset& oak = *Asset<ModelAsset>::Named("trees/oak");
+    const Bitmap first = renderer.ModelPicture(oak, {64, 64});
+    for (int frame = 0; frame < 200; ++frame) {  // Long enough for the studio to let its tools go.
+        renderer.Capture({8, 8});
+    }
+    EXPECT_EQ(renderer.ModelPicture(oak, {64, 64}).bytes, first.bytes);
 }
 
 TEST_F(RendererTest, ABattlefieldKeepsItsBudgetAndAFrameAllocatesNothing) {
