@@ -83,7 +83,8 @@ TEST_F(PaintTest, AWholeScreenTakesAFewDrawCalls) {
     const int without = renderer.Stats().drawCalls;
     renderer.SetOverlay(&painter);
     Capture();
-    EXPECT_THAT(renderer.Stats().drawCalls - without, testing::AllOf(testing::Gt(0), testing::Le(12)));
+    // Shapes that lie over a glyph or a picture, and those under, take a draw call each side of it.
+    EXPECT_THAT(renderer.Stats().drawCalls - without, testing::AllOf(testing::Gt(0), testing::Le(16)));
 }
 
 }  // namespace

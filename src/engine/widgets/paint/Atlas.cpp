@@ -12,9 +12,6 @@ constexpr int kSide = 3072;
 constexpr int kGutter = 1;
 /// Shelves come in multiples of this height, so that glyphs of about one height share them.
 constexpr int kShelfStep = 12;
-constexpr int kCornerSide = 132;
-constexpr float kCornerRadius = 126.0f;
-constexpr float kSharpGain = 4.0f;
 
 }  // namespace
 
@@ -27,8 +24,6 @@ void Atlas::Clear() {
     glyphs.clear();
     pictures.clear();
     overflowed = false;
-    sharpCorner = AddCorner(kSharpGain);
-    softCorner = AddCorner(1.0f - kCornerRim);
 }
 
 const Atlas::Glyph& Atlas::FindGlyph(char32_t codePoint) {
@@ -44,18 +39,6 @@ const Atlas::Glyph& Atlas::FindGlyph(char32_t codePoint) {
         entry->second = {Add(bitmap), {bottomLeft / Font::kFieldEm, topRight / Font::kFieldEm}};
     }
     return entry->second;
-}
-
-Atlas::Corner Atlas::AddCorner(float gain) {
-    Bitmap bitmap({kCornerSide, kCornerSide});
-    for (int y = 0; y < kCornerSide; ++y) {
-        for (int x = 0; x < kCornerSide; ++x) {
-            const float inward = 1.0f - static_cast<float>(std::hypot(x, y)) / kCornerRadius;
-            bitmap.Set(x, y, kWhite * Clamp01(kCornerRim + inward * gain));
-        }
-    }
-    const Vec2 firstPixel = Add(bitmap).At({0.0f, 1.0f}) + Vec2{0.5f, 0.5f} / kSide;
-    return {firstPixel, firstPixel + Vec2{kCornerRadius, kCornerRadius} / kSide, gain};
 }
 
 Rect Atlas::Add(const Bitmap& bitmap) {

@@ -9,32 +9,18 @@
 
 namespace tolvane::engine {
 
-/// The one texture that holds every corner, glyph and picture in use, so that a screen needs few draw calls.
+/// The one texture that holds every glyph and picture in use, so that a screen needs few draw calls.
 /// Its pixels are premultiplied. Rectangles in it are in texture coordinates, with `max` at the picture's top
 /// right.
 class Atlas {
 public:
-    /// A quarter circle for drawing round corners, as distances: kCornerRim on the rim, and rising by `gain`
-    /// for each radius inward.
-    struct Corner {
-        Vec2 center;
-        Vec2 rim;  ///< One radius along both axes from the centre.
-        float gain = 0.0f;
-    };
-
     struct Glyph {
         Rect source;
         Rect bounds;  ///< In ems from the pen, with the whole spread of its field.
     };
 
-    static constexpr float kCornerRim = 0.25f;
-
     Atlas();
 
-    /// Precise, but it holds distances near the rim only.
-    const Corner& SharpCorner() const { return sharpCorner; }
-    /// Holds distances all the way to the centre.
-    const Corner& SoftCorner() const { return softCorner; }
     const Glyph& FindGlyph(char32_t codePoint);
 
     /// The picture known by `name` at a size. `draw` makes its premultiplied bitmap the first time.
@@ -60,15 +46,12 @@ private:
         int used;
     };
 
-    Corner AddCorner(float gain);
     Rect Add(const Bitmap& bitmap);
     Shelf* FindShelf(PixelSize size);
 
     GpuTexture texture;
     std::vector<Shelf> shelves;
     bool overflowed = false;
-    Corner sharpCorner;
-    Corner softCorner;
     std::unordered_map<char32_t, Glyph> glyphs;
     std::unordered_map<std::string, std::map<std::pair<int, int>, Rect>> pictures;
 };

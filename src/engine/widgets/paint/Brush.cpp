@@ -22,9 +22,11 @@ constexpr float kGlossHeight = 0.5f;
 constexpr float kGlossInset = 3.0f;
 /// How far a glyph's field reaches beyond its edge, in ems.
 constexpr float kFieldReach = static_cast<float>(Font::kFieldSpread) / Font::kFieldEm;
-/// A plain quad of more pixels than this is worth a draw call of its own, with a shader that reads no
-/// texture.
+/// A plain quad of more pixels than this is worth a draw call of its own, with a shader that neither works
+/// out an edge nor blends when it can.
 constexpr float kLargePixels = 120000.0f;
+/// A hollow shape's hole of more pixels than this is worth the triangles that go round it.
+constexpr float kHolePixels = 2048.0f;
 /// Far enough, in pixels, to pass the edge of any screen.
 constexpr float kBeyondScreen = 10000.0f;
 
@@ -151,28 +153,36 @@ void Brush::PaintRounded(const Rounded& shape, Color top, Color bottom) const {
     const Rect outer = shape.area.Inset(-feather / 2);
     const float depth = shape.ring + feather;
     const float reach = std::min(std::max(shape.radius + feather / 2, depth), ShorterSide(outer) / 2);
-    const bool isThin = depth * atlas->SharpCorner().gain / reach <= 1.0f - Atlas::kCornerRim;
-    const Atlas::Corner& corner = isThin ? atlas->SharpCorner() : atlas->SoftCorner();
 
-    Ink ink{.top = top, .bottom = bottom, .shaded = shape.area};
-    const float slope = reach / (corner.gain * feather);
-    const float middle = shape.ring > 0.0f ? Atlas::kCornerRim + depth / 2 * corner.gain / reach : 1.0f;
-    const float peak = (middle - Atlas::kCornerRim) * slope;
-    ink.coverage = shape.inverted ? Coverage{middle, -slope, 1.0f - peak} : Coverage{middle, slope, peak};
+    // The field falls from 1 where the corners begin to 0 on the rim, one reach further out.
+    const float slope = reach / feather;
+    const float middle = shape.ring > 0.0f ? depth / 2 / reach : 1.0f;
+    const float peak = middle * slope;
+    const Vec2 centre = outer.Center();
+    const Ink ink{
+        .top = top,
+        .bottom = bottom,
+        .shaded = shape.area,
+        .coverage = shape.inverted ? Coverage{middle, -slope, 1.0f - peak} : Coverage{middle, slope, peak},
+        .fill = Fill::shape,
+        .straight = (outer.Size() / 2 - Vec2{reach, reach}) / reach};
+    const auto paint = [&](const Rect& part) {
+        PaintQuad(part, {(part.min - centre) / reach, (part.max - centre) / reach}, ink);
+    };
 
-    // Nine slices: the corners show the quarter circle, and the rest stretches its two straight edges.
+    // One quad serves a small shape. A large one leaves out its hole, or has its middle drawn plain.
     const Rect inner = outer.Inset(reach);
-    const std::array lines{outer.min, inner.min, inner.max, outer.max};
-    const std::array sources{corner.rim, corner.center, corner.center, corner.rim};
-    for (std::size_t row = 0; row < 3; ++row) {
-        for (std::size_t column = 0; column < 3; ++column) {
-            const auto slice = [row, column](const auto& at) {
-                return Rect{{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}};
-            };
-            if (!shape.hollow || row != 1 || column != 1) {
-                PaintQuad(slice(lines), slice(sources), ink);
-            }
-        }
+    const bool skipsHole = shape.hollow && PixelsOf(inner) > kHolePixels;
+    if (!skipsHole && (shape.hollow || !IsLargeAndPlain(inner, {}, ink))) {
+        paint(outer);
+        return;
+    }
+    paint({outer.min, {outer.max.x, inner.min.y}});
+    paint({{outer.min.x, inner.max.y}, outer.max});
+    paint({{outer.min.x, inner.min.y}, {inner.min.x, inner.max.y}});
+    paint({{inner.max.x, inner.min.y}, {outer.max.x, inner.max.y}});
+    if (!shape.hollow) {
+        PaintQuad(inner, {}, ink);
     }
 }
 
@@ -195,7 +205,8 @@ void Brush::PaintCutBox(const Rect& area, const Skin& skin, HalfPlane edge) cons
     const auto paintFrom = [&](const Brush& brush, float depth, Color top, Color bottom) {
         const float offset = edge.offset + depth;
         const Ink ink{
-            top, bottom, area, {.slope = 0.0f, .peak = 0.5f}, {edge.normal / pixel, offset / pixel}};
+            top,        bottom, area, {.slope = 0.0f, .peak = 0.5f}, {edge.normal / pixel, offset / pixel},
+            Fill::shape};
         brush.Cut({edge.normal, offset - pixel}).PaintSolid(area, ink);
     };
     const float outline = skin.outline * themeScale;
@@ -285,8 +296,9 @@ void Brush::PaintGlyph(const Letter& letter, Vec2 pen, float fontSize, float out
 }
 
 void Brush::PaintSolid(const Rect& area, Ink ink) const {
-    const Vec2 white = atlas->SharpCorner().center;
-    PaintQuad(area, {white, white}, ink);
+    ink.fill = Fill::shape;
+    ink.straight = {};
+    PaintQuad(area, {}, ink);
 }
 
 void Brush::PaintQuad(const Rect& area, const Rect& source, const Ink& ink) const {
@@ -302,18 +314,24 @@ void Brush::PaintQuad(const Rect& area, const Rect& source, const Ink& ink) cons
     for (std::size_t i = 0; i < polygon.count; ++i) {
         corners[i] = VertexAt(polygon.points[i], area, source, ink);
     }
-    const GpuTexture* texture = ink.texture ? ink.texture : &atlas->Texture();
     mesh->AddPolygon(std::span(corners).first(polygon.count),
-                     IsLargeAndPlain(area, source, ink) ? nullptr : texture, clip);
+                     IsLargeAndPlain(area, source, ink) ? Fill::plain : ink.fill,
+                     ink.texture ? ink.texture : &atlas->Texture(), clip);
 }
 
 bool Brush::IsLargeAndPlain(const Rect& area, const Rect& source, const Ink& ink) const {
+    // The field is 1 all over the straight middle of a shape.
+    const auto isStraight = [&ink](Vec2 point) {
+        return std::abs(point.x) <= ink.straight.x && std::abs(point.y) <= ink.straight.y;
+    };
     const bool covers = ink.coverage.middle == 1.0f && ink.coverage.peak >= 1.0f && ink.edge.normal == Vec2{};
-    if (source.min != source.max || !covers || grey > 0.0f) {
-        return false;
-    }
-    const Vec2 size = OnScreen(area).Within(clip).Size();
-    return size.x * size.y > kLargePixels;
+    return ink.fill == Fill::shape && isStraight(source.min) && isStraight(source.max) && covers &&
+           grey <= 0.0f && PixelsOf(area) > kLargePixels;
+}
+
+float Brush::PixelsOf(const Rect& area) const {
+    const Rect shown = OnScreen(area).Within(clip);
+    return shown.IsEmpty() ? 0.0f : shown.Size().x * shown.Size().y;
 }
 
 WidgetVertex Brush::VertexAt(Vec2 point, const Rect& area, const Rect& source, const Ink& ink) const {
@@ -329,7 +347,8 @@ WidgetVertex Brush::VertexAt(Vec2 point, const Rect& area, const Rect& source, c
             coverage,
             grey,
             {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
-             ToByte(glows ? 0.0f : alpha)}};
+             ToByte(glows ? 0.0f : alpha)},
+            ink.straight};
 }
 
 }  // namespace tolvane::engine

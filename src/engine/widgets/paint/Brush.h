@@ -66,7 +66,9 @@ private:
         Rect shaded;  ///< The two colours lie at its top and bottom.
         Coverage coverage;
         HalfPlane edge;  ///< Added to the coverage.
-        const GpuTexture* texture = nullptr;
+        Fill fill = Fill::texture;
+        const GpuTexture* texture = nullptr;  ///< The atlas unless given.
+        Vec2 straight = kTextureStraight;     ///< As in WidgetVertex.
     };
 
     struct Rounded {
@@ -85,6 +87,7 @@ private:
     void PaintSolid(const Rect& area, Ink ink) const;
     void PaintQuad(const Rect& area, const Rect& source, const Ink& ink) const;
     bool IsLargeAndPlain(const Rect& area, const Rect& source, const Ink& ink) const;
+    float PixelsOf(const Rect& area) const;
     WidgetVertex VertexAt(Vec2 point, const Rect& area, const Rect& source, const Ink& ink) const;
     Vec2 ToScreen(Vec2 point) const { return placement.Point({point.x, point.y, 0.0f}).XY() + shift; }
     Rect OnScreen(const Rect& area) const { return area.Placed(placement).Moved(shift); }

@@ -14,30 +14,57 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 sourceIn;
 layout(location = 2) in vec4 shapeIn;
 layout(location = 3) in vec4 colorIn;
+layout(location = 4) in vec2 straightIn;
 uniform vec2 screen;
 out vec2 source;
 out vec4 shape;
 out vec4 color;
+out vec2 straight;
 
 void main() {
     source = sourceIn;
     shape = shapeIn;
     color = colorIn;
+    straight = straightIn;
     gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-// One fetch and no branches serve boxes, glyphs and pictures alike. `shape` is a Coverage, then the greyness.
-constexpr std::string_view kFragmentSource = R"(
+// `shape` is a Coverage, then the greyness. A field is either a rounded box's, worked out for each pixel
+// from how far it lies beyond the box's straight middle, or a texel: a glyph's distances or a picture.
+constexpr std::string_view kFieldFunction = R"(
+vec4 Painted(vec4 field, vec4 shape, vec4 color) {
+    vec4 painted = clamp(shape.z - abs(field - shape.x) * shape.y, 0.0, 1.0) * color;
+    float light = dot(painted.rgb, vec3(0.3, 0.55, 0.15));
+    return vec4(mix(painted.rgb, vec3(light), shape.w), painted.a);
+}
+
+float ShapeField(vec2 source, vec2 straight) {
+    return 1.0 - length(max(abs(source) - straight, 0.0));
+})";
+
+// Shapes alone work out their field without a fetch, which costs far more where drawing is done in software.
+constexpr std::string_view kShapeFragmentSource = R"(
+in vec2 source;
+in vec4 shape;
+in vec4 color;
+in vec2 straight;
+out vec4 result;
+
+void main() {
+    result = Painted(vec4(ShapeField(source, straight)), shape, color);
+})";
+
+constexpr std::string_view kTextureFragmentSource = R"(
 uniform sampler2D picture;
 in vec2 source;
 in vec4 shape;
 in vec4 color;
+in vec2 straight;
 out vec4 result;
 
 void main() {
-    vec4 painted = clamp(shape.z - abs(texture(picture, source) - shape.x) * shape.y, 0.0, 1.0) * color;
-    float light = dot(painted.rgb, vec3(0.3, 0.55, 0.15));
-    result = vec4(mix(painted.rgb, vec3(light), shape.w), painted.a);
+    vec4 texel = texture(picture, source);
+    result = Painted(straight.x < 0.0 ? texel : vec4(ShapeField(source, straight)), shape, color);
 })";
 
 constexpr std::string_view kPlainFragmentSource = R"(
@@ -48,11 +75,12 @@ void main() {
     result = color;
 })";
 
-constexpr std::array<VertexAttribute, 4> kLayout{{
+constexpr std::array<VertexAttribute, 5> kLayout{{
     {2, VertexAttribute::Type::floats, offsetof(WidgetVertex, position)},
     {2, VertexAttribute::Type::floats, offsetof(WidgetVertex, source)},
     {4, VertexAttribute::Type::floats, offsetof(WidgetVertex, coverage)},
     {4, VertexAttribute::Type::unitBytes, offsetof(WidgetVertex, color)},
+    {2, VertexAttribute::Type::floats, offsetof(WidgetVertex, straight)},
 }};
 
 /// From the world to pixels, for what lies on this canvas; none when the camera does not see its origin's
@@ -105,8 +133,9 @@ void PaintTree(const Widget& widget, const Affine& projection, Brush brush) {
 }  // namespace
 
 InterfacePainter::InterfacePainter()
-    : shader(kVertexSource, kFragmentSource),
-      plainShader(kVertexSource, kPlainFragmentSource),
+    : plainShader(kVertexSource, kPlainFragmentSource),
+      shapeShader(kVertexSource, kShapeFragmentSource, kFieldFunction),
+      textureShader(kVertexSource, kTextureFragmentSource, kFieldFunction),
       geometry(kLayout, sizeof(WidgetVertex)) {}
 
 void InterfacePainter::Paint(Renderer& renderer, PixelSize size) {
@@ -115,6 +144,7 @@ void InterfacePainter::Paint(Renderer& renderer, PixelSize size) {
         atlas.Clear();
         BuildMesh(renderer);
     }
+    mesh.Close();
     DrawMesh(size);
 }
 
@@ -143,7 +173,8 @@ void InterfacePainter::DrawMesh(PixelSize size) {
     const Vec2 scale{static_cast<float>(size.width) / Screen::Width(),
                      static_cast<float>(size.height) / Screen::Height()};
     geometry.Upload(mesh.vertices, mesh.indices);
-    for (const Shader* each : {&shader, &plainShader}) {
+    const std::array<const Shader*, 3> shaders{&plainShader, &shapeShader, &textureShader};  // As in Fill.
+    for (const Shader* each : shaders) {
         each->Use();
         each->Set("screen", Screen::Size());
     }
@@ -154,11 +185,9 @@ void InterfacePainter::DrawMesh(PixelSize size) {
         Gpu::SetScissor(RoundToInt(corner.x), RoundToInt(corner.y),
                         {RoundToInt(extent.x), RoundToInt(extent.y)});
         Gpu::SetBlending(!batch.opaque);
+        shaders.at(static_cast<std::size_t>(batch.fill))->Use();
         if (batch.texture) {
-            shader.Use();
             batch.texture->Bind();
-        } else {
-            plainShader.Use();
         }
         geometry.Draw(firstIndex, batch.indexCount);
         firstIndex += batch.indexCount;

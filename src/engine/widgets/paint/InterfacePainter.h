@@ -20,8 +20,9 @@ private:
     void PaintLabel(const Label& label, Brush brush);
     void DrawMesh(PixelSize size);
 
-    Shader shader;
     Shader plainShader;
+    Shader shapeShader;
+    Shader textureShader;
     Geometry geometry;
     Atlas atlas;
     WidgetMesh mesh;
