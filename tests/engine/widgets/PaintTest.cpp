@@ -74,6 +74,35 @@ TEST_F(PaintTest, AWorldCanvasFacesTheCameraWhereItStands) {
     }
 }
 
+TEST_F(PaintTest, AScreenOfLargePicturesShowsThemAllAndLaterScreensToo) {
+    constexpr int kSide = 350;  // Drawn at 512 pixels: six need more room than a battle.
+    const auto cornerOf = [](int place) {
+        return Vec2{10.0f + 360.0f * (place % 2), 10.0f + 360.0f * (place / 2)};
+    };
+    const auto showPictures = [&](const std::array<std::string_view, 6>& names) {
+        std::string children;
+        for (int place = 0; place < std::ssize(names); ++place) {
+            const Vec2 corner = cornerOf(place);
+            children += Concat("- components: { Widget: { anchor: bottomLeft, pivot: [0, 0], size: ", kSide,
+                               ", at: [", corner.x, ", ", corner.y, "] }, Image: { picture: ", names[place],
+                               " } }\n");
+        }
+        Show(children);
+        Capture();
+        for (int place = 0; place < std::ssize(names); ++place) {
+            const auto isShown = [&](int step) {
+                const Vec2 point = cornerOf(place) + Vec2{1.0f, 1.0f} * static_cast<float>(step * kSide / 10);
+                return At(RoundToInt(point.x), RoundToInt(point.y)) != kBlack;
+            };
+            EXPECT_TRUE(std::ranges::any_of(std::views::iota(1, 10), isShown)) << names[place];
+        }
+        Find("Canvas")->Destroy();
+        Step();
+    };
+    showPictures({"crown", "chest", "crate", "backpack", "building", "boots"});
+    showPictures({"gift", "armor", "ally", "base", "bolt", "chat"});
+}
+
 TEST_F(PaintTest, AWholeScreenTakesAFewDrawCalls) {
     Scenes::LoadNow("Widgets");
     Step();

@@ -6,8 +6,10 @@ namespace tolvane::engine {
 
 namespace {
 
-/// Room for a screen full of large pictures; what earlier screens left is cleared out when it runs short.
-constexpr int kSide = 3072;
+/// Room for a battle's glyphs and pictures. A screen that needs more doubles the side, up to room for a
+/// screen full of large pictures.
+constexpr int kFirstSide = 1024;
+constexpr int kLargestSide = 4096;
 /// Clear pixels around each entry, which keep filtering from mixing it with its neighbours.
 constexpr int kGutter = 1;
 /// Shelves come in multiples of this height, so that glyphs of about one height share them.
@@ -15,8 +17,18 @@ constexpr int kShelfStep = 12;
 
 }  // namespace
 
-Atlas::Atlas() : texture({kSide, kSide}, GpuTexture::Format::rgba) {
+Atlas::Atlas() : texture({kFirstSide, kFirstSide}, GpuTexture::Format::rgba) {
     Clear();
+}
+
+bool Atlas::Grow() {
+    const int side = texture.Size().width;
+    if (side >= kLargestSide) {
+        return false;
+    }
+    texture = GpuTexture({2 * side, 2 * side}, GpuTexture::Format::rgba);
+    Clear();
+    return true;
 }
 
 void Atlas::Clear() {
@@ -29,7 +41,7 @@ void Atlas::Clear() {
 const Atlas::Glyph& Atlas::FindGlyph(char32_t codePoint) {
     const auto [entry, isNew] = glyphs.try_emplace(codePoint);
     if (isNew) {
-        const GlyphField field = Font::Field(codePoint);
+        const GlyphField& field = Font::Field(codePoint);
         Bitmap bitmap({field.width, field.height});
         for (std::size_t i = 0; i < bitmap.bytes.size(); ++i) {
             bitmap.bytes[i] = field.distances[i / Bitmap::kPixelBytes];
@@ -57,10 +69,10 @@ Rect Atlas::Add(const Bitmap& bitmap) {
         }
     }
     texture.Upload(shelf->used, shelf->top, framed.size, framed.bytes.data());
-    const auto at = [shelf](int x, int y) {
+    const auto at = [this, shelf](int x, int y) {
         return Vec2{static_cast<float>(shelf->used + kGutter + x),
                     static_cast<float>(shelf->top + kGutter + y)} /
-               kSide;
+               static_cast<float>(texture.Size().width);
     };
     const Rect area{at(0, bitmap.size.height), at(bitmap.size.width, 0)};
     shelf->used += framed.size.width;
@@ -68,14 +80,16 @@ Rect Atlas::Add(const Bitmap& bitmap) {
 }
 
 Atlas::Shelf* Atlas::FindShelf(PixelSize size) {
+    const int side = texture.Size().width;
     const int height = (size.height + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Shelf& shelf : shelves) {
-        if (shelf.height == height && shelf.used + size.width <= kSide) {
+        if (shelf.height == height && shelf.used + size.width <= side) {
             return &shelf;
         }
     }
     const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-    return top + height <= kSide ? &shelves.emplace_back(Shelf{top, height, 0}) : nullptr;
+    return top + height <= side && size.width <= side ? &shelves.emplace_back(Shelf{top, height, 0})
+                                                      : nullptr;
 }
 
 }  // namespace tolvane::engine

@@ -37,6 +37,8 @@ public:
     /// Something found no room since the last Clear, and came out as an empty area.
     bool HasOverflowed() const { return overflowed; }
     void Clear();
+    /// Doubles the side, and clears. False when it is as large as it grows.
+    bool Grow();
     const GpuTexture& Texture() const { return texture; }
 
 private:

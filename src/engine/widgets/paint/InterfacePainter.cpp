@@ -140,8 +140,12 @@ InterfacePainter::InterfacePainter()
 
 void InterfacePainter::Paint(Renderer& renderer, PixelSize size) {
     BuildMesh(renderer);
+    // What earlier screens left goes first; only a screen that alone needs more room makes the atlas grow.
     if (atlas.HasOverflowed()) {
         atlas.Clear();
+        BuildMesh(renderer);
+    }
+    while (atlas.HasOverflowed() && atlas.Grow()) {
         BuildMesh(renderer);
     }
     mesh.Close();

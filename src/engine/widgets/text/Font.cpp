@@ -33,7 +33,16 @@ public:
         return entry->second;
     }
 
-    GlyphField Field(char32_t codePoint) {
+    const GlyphField& Field(char32_t codePoint) {
+        const auto [entry, isNew] = fields.try_emplace(codePoint);
+        if (isNew) {
+            entry->second = MakeField(codePoint);
+        }
+        return entry->second;
+    }
+
+private:
+    GlyphField MakeField(char32_t codePoint) {
         // Distances taken from a rendered bitmap cost a fraction of those taken from the outline.
         if (!Load(codePoint, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) || face->glyph->bitmap.rows == 0 ||
             FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0) {
@@ -51,7 +60,6 @@ public:
         return field;
     }
 
-private:
     bool Load(char32_t codePoint, FT_Int32 flags) {
         const FT_UInt index = FT_Get_Char_Index(face, codePoint);
         return FT_Load_Glyph(face, index != 0 ? index : FT_Get_Char_Index(face, U'?'), flags) == 0;
@@ -60,6 +68,8 @@ private:
     std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library{nullptr, FT_Done_FreeType};
     FT_Face face = nullptr;  ///< Owned by the library.
     std::unordered_map<char32_t, float> advances;
+    /// Kept, at a few kilobytes each, so that an atlas made anew does not wait for them again.
+    std::unordered_map<char32_t, GlyphField> fields;
 };
 
 Typeface& TheTypeface() {
@@ -73,7 +83,7 @@ float Font::Advance(char32_t codePoint) {
     return TheTypeface().Advance(codePoint);
 }
 
-GlyphField Font::Field(char32_t codePoint) {
+const GlyphField& Font::Field(char32_t codePoint) {
     return TheTypeface().Field(codePoint);
 }
 

@@ -26,8 +26,8 @@ public:
     static constexpr int kFieldSpread = 12;
 
     static float Advance(char32_t codePoint);
-    /// A character that the typeface lacks is drawn as a question mark.
-    static GlyphField Field(char32_t codePoint);
+    /// A character that the typeface lacks is drawn as a question mark. Made once for each character.
+    static const GlyphField& Field(char32_t codePoint);
 };
 
 }  // namespace tolvane::engine
