@@ -1,3 +1,4 @@
+#include "engine/widgets/text/Font.h"
 #include "tests/engine/widgets/WidgetTest.h"
 
 namespace tolvane::engine {
@@ -80,6 +81,35 @@ TEST_F(TextTest, UnknownNamesAreContentErrors) {
           "Image: { picture: 'model:no/pe' }", "Widget: { anchor: nope }"}) {
         EXPECT_THROW(Build("components: { " + component + " }"), ContentError) << component;
     }
+}
+
+TEST(FontTest, AGlyphsFieldIsTheDistanceToItsEdge) {
+    constexpr float kLevelsPerPixel = 128.0f / Font::kFieldSpread;
+    const GlyphField& bar = Font::Field(U'I');
+    ASSERT_GT(bar.width, 2 * Font::kFieldSpread);
+    const auto level = [](const GlyphField& field, int x, int y) {
+        return static_cast<float>(field.distances.at(static_cast<std::size_t>(y * field.width + x)));
+    };
+    // Across the stem: straight slopes up to it from either side, out to the spread.
+    const int middle = bar.height / 2;
+    for (int x = 1; x < Font::kFieldSpread - 1; ++x) {  // Beyond the spread, it stops at nothing.
+        EXPECT_NEAR(level(bar, x + 1, middle) - level(bar, x, middle), kLevelsPerPixel, 1.01f) << x;
+        const int right = bar.width - 1 - x;
+        EXPECT_NEAR(level(bar, right - 1, middle) - level(bar, right, middle), kLevelsPerPixel, 1.01f) << x;
+    }
+    EXPECT_LT(level(bar, 0, 0), 20.0f);
+    EXPECT_EQ(bar.topLeft.y - static_cast<float>(bar.height), -static_cast<float>(Font::kFieldSpread));
+
+    // A ring: more than the edge on it, and less in the hole.
+    const GlyphField& ring = Font::Field(U'O');
+    const int centre = ring.width / 2;
+    EXPECT_LT(level(ring, centre, ring.height / 2), 100.0f);
+    int highest = 0;
+    for (int y = 0; y < ring.height / 2; ++y) {
+        highest = std::max(highest, static_cast<int>(level(ring, centre, y)));
+    }
+    EXPECT_GT(highest, 170);
+    EXPECT_TRUE(Font::Field(U' ').distances.empty());
 }
 
 }  // namespace
