@@ -52,10 +52,10 @@ Course::Nearest Course::Find(Vec2 point) const {
     return nearest;
 }
 
-float Course::DistanceWithin(Vec2 point, float reach) const {
+Course::Nearest Course::FindWithin(Vec2 point, float reach) const {
     if (std::max({least.x - point.x, point.x - most.x, least.y - point.y, point.y - most.y}) >
         halfWidth + reach) {
-        return reach;
+        return {.distance = reach};
     }
     Nearest nearest{.distance = reach};
     for (std::size_t stretch = 0; stretch + 1 < points.size(); ++stretch) {
@@ -66,7 +66,7 @@ float Course::DistanceWithin(Vec2 point, float reach) const {
         }
         Consider(stretch, point, nearest);
     }
-    return nearest.distance;
+    return nearest;
 }
 
 Course::Station Course::At(float along) const {

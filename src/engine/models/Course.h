@@ -25,8 +25,10 @@ public:
     Course(std::span<const Vec2> through, float width, bool curved = true);
 
     Nearest Find(Vec2 point) const;
-    /// Like Find, but quick to give up on a point farther than `reach` from the edge.
-    float DistanceWithin(Vec2 point, float reach) const;
+    /// Like Find, but quick to give up on a point farther than `reach` from the edge, for which it answers
+    /// `reach` alone.
+    Nearest FindWithin(Vec2 point, float reach) const;
+    float DistanceWithin(Vec2 point, float reach) const { return FindWithin(point, reach).distance; }
     Station At(float along) const;
     float Length() const { return distances.back(); }
 

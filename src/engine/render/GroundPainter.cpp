@@ -25,8 +25,9 @@ PixelSize MapSize(const HeightGrid& surface) {
 Vec2 PlaceInStream(const Ground& ground, Vec2 point) {
     Course::Nearest nearest{.distance = kFlowReach};
     for (const Course& river : ground.Rivers()) {
-        if (river.DistanceWithin(point, kFlowReach) < nearest.distance) {
-            nearest = river.Find(point);
+        if (const Course::Nearest near = river.FindWithin(point, kFlowReach);
+            near.distance < nearest.distance) {
+            nearest = near;
         }
     }
     return {nearest.along, nearest.across};
@@ -115,13 +116,25 @@ void GroundPainter::DrawDepth(const Frustum& frustum) const {
 void GroundPainter::BuildGrid() {
     const HeightGrid& surface = ground->Surface();
     Mesh land;
-    std::vector<std::uint32_t> water;
-    for (int row = 0; row < surface.rows; ++row) {
+    land.vertices.resize(static_cast<std::size_t>(surface.rows * surface.columns));
+    // Whether each cell is under water, by rows of cells.
+    std::vector<std::uint8_t> wet(static_cast<std::size_t>(std::max(surface.rows - 1, 0) * surface.columns));
+    InParallel(surface.rows, [&](int row) {
         for (int column = 0; column < surface.columns; ++column) {
             const Vec3 point = surface.Point(column, row);
-            land.AddVertex({point, surface.Normal(column, row), kWhite, PlaceInStream(*ground, XZ(point))});
+            land.vertices[row * surface.columns + column] = {point, surface.Normal(column, row), kWhite,
+                                                             PlaceInStream(*ground, XZ(point))};
+            if (row + 1 < surface.rows && column + 1 < surface.columns) {
+                const Vec3 middle = (point + surface.Point(column + 1, row + 1)) / 2;
+                wet[row * surface.columns + column] =
+                    ground->DistanceToWater(middle, surface.cell) < surface.cell;
+            }
         }
+    });
+    for (const Vertex& vertex : land.vertices) {
+        land.bounds.Add(vertex.position);
     }
+    std::vector<std::uint32_t> water;
     for (int row = 0; row + 1 < surface.rows; ++row) {
         if (row % kBandRows == 0) {
             bands.push_back({.firstLandIndex = static_cast<int>(land.indices.size()),
@@ -129,10 +142,8 @@ void GroundPainter::BuildGrid() {
         }
         Band& band = bands.back();
         for (int column = 0; column + 1 < surface.columns; ++column) {
-            const Vec3 middle = (surface.Point(column, row) + surface.Point(column + 1, row + 1)) / 2;
-            const bool wet = ground->DistanceToWater(middle, surface.cell) < surface.cell;
             for (const HeightGrid::Corner step : HeightGrid::kCellTriangles) {
-                (wet ? water : land.indices)
+                (wet[row * surface.columns + column] != 0 ? water : land.indices)
                     .push_back((row + step.row) * surface.columns + column + step.column);
                 band.bounds.Add(surface.Point(column + step.column, row + step.row));
             }
