@@ -30,10 +30,15 @@ void Collect(List<std::string>& errors, const std::function<void()>& check) {
 }  // namespace
 
 const Node& Content::File(std::string_view path) {
-    auto& parsed = Runtime::Use<Content>().parsed;
-    const auto found = parsed.find(path);
-    return found != parsed.end() ? found->second
-                                 : parsed.emplace(path, ParseYaml(Text(path), path)).first->second;
+    Content& content = Runtime::Use<Content>();
+    if (const auto found = content.parsed.find(path); found != content.parsed.end()) {
+        return found->second;
+    }
+    if (const auto ahead = content.offered.find(path); ahead != content.offered.end()) {
+        content.read.emplace(path);
+        return content.parsed.insert(content.offered.extract(ahead)).position->second;
+    }
+    return content.parsed.emplace(path, ParseYaml(Text(path), path)).first->second;
 }
 
 std::string Content::Text(std::string_view path) {
@@ -75,7 +80,33 @@ List<std::string> Content::Names(std::string_view folder, std::string_view exten
 }
 
 void Content::AddFile(std::string path, std::string text) {
-    Runtime::Use<Content>().added[std::move(path)] = std::move(text);
+    Content& content = Runtime::Use<Content>();
+    if (const auto ahead = content.offered.find(path); ahead != content.offered.end()) {
+        content.offered.erase(ahead);
+    }
+    content.added[std::move(path)] = std::move(text);
+}
+
+Content::Source::Source() : folder(Folder()), added(Runtime::Use<Content>().added) {}
+
+std::optional<std::string> Content::Source::Text(std::string_view path) const {
+    if (const auto found = added.find(path); found != added.end()) {
+        return found->second;
+    }
+    const std::ifstream file(folder / path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    return (std::ostringstream() << file.rdbuf()).str();
+}
+
+void Content::Offer(Parsed parsedAhead) {
+    Content& content = Runtime::Use<Content>();
+    for (auto& [path, node] : parsedAhead) {
+        if (!content.parsed.contains(path)) {
+            content.offered.try_emplace(path, std::move(node));
+        }
+    }
 }
 
 List<std::string> Content::Check() {

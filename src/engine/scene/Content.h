@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/base/List.h"
@@ -25,11 +26,27 @@ public:
     /// Makes a file that only this runtime sees.
     static void AddFile(std::string path, std::string text);
 
+    /// Reads files as Text does, but on any thread, for parsing ahead what File will soon be asked for.
+    class Source {
+    public:
+        Source();
+        /// None for a file that is not there.
+        std::optional<std::string> Text(std::string_view path) const;
+
+    private:
+        std::filesystem::path folder;
+        std::map<std::string, std::string, std::less<>> added;
+    };
+    using Parsed = std::map<std::string, Node, std::less<>>;
+    /// Files parsed ahead from a Source, which File then takes instead of parsing them itself.
+    static void Offer(Parsed parsedAhead);
+
     /// Loads everything, and returns every mistake, each with its file and line.
     static List<std::string> Check();
 
 private:
-    std::map<std::string, Node, std::less<>> parsed;
+    Parsed parsed;
+    Parsed offered;
     std::map<std::string, std::string, std::less<>> added;
     std::set<std::string, std::less<>> read;
 };

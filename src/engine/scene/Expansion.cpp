@@ -1,6 +1,9 @@
 #include "engine/scene/Expansion.h"
 
+#include <set>
+
 #include "engine/base/Strings.h"
+#include "engine/flow/Workers.h"
 #include "engine/scene/Content.h"
 
 namespace tolvane::engine {
@@ -140,6 +143,15 @@ private:
     List<std::string> including;
 };
 
+void NamedTemplates(const Node& node, const std::function<void(std::string path)>& found) {
+    if (const Node* name = node.IsMap() ? node.Find("template") : nullptr; name && name->IsScalar()) {
+        found(TemplatePath(name->text));
+    }
+    for (const Node& item : node.items) {
+        NamedTemplates(item, found);
+    }
+}
+
 }  // namespace
 
 Node Expand(Node entity, Reader& reader) {
@@ -148,6 +160,40 @@ Node Expand(Node entity, Reader& reader) {
 
 std::string TemplatePath(std::string_view name) {
     return Concat("templates/", name, ".yaml");
+}
+
+Content::Parsed ParseTemplatesAhead(const Node& description, const Content::Source& source) {
+    Content::Parsed parsed;
+    std::set<std::string> tried;
+    std::vector<std::string> wanted;
+    const auto collect = [&](const Node& node) {
+        NamedTemplates(node, [&](std::string path) {
+            if (tried.insert(path).second) {
+                wanted.push_back(std::move(path));
+            }
+        });
+    };
+    collect(description);
+    while (!wanted.empty()) {
+        const std::vector<std::string> paths = std::exchange(wanted, {});
+        std::vector<std::optional<Node>> nodes(paths.size());
+        InParallel(static_cast<int>(paths.size()), [&](int i) {
+            try {
+                if (const std::optional<std::string> text = source.Text(paths[i])) {
+                    nodes[i] = ParseYaml(*text, paths[i]);
+                }
+            } catch (const ContentError&) {
+                // Expanding will parse it again, and say what is wrong where.
+            }
+        });
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            if (nodes[i]) {
+                collect(*nodes[i]);
+                parsed.emplace(paths[i], std::move(*nodes[i]));
+            }
+        }
+    }
+    return parsed;
 }
 
 }  // namespace tolvane::engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Reader.h"
+#include "engine/scene/Content.h"
 
 namespace tolvane::engine {
 
@@ -16,5 +17,10 @@ namespace tolvane::engine {
 Node Expand(Node entity, Reader& reader);
 
 std::string TemplatePath(std::string_view name);
+
+/// The templates that a description names, and those that they name in turn, parsed on every processor and
+/// on any thread: for a load that will soon expand it. A template that is missing or malformed is left out,
+/// for the expansion to report.
+Content::Parsed ParseTemplatesAhead(const Node& description, const Content::Source& source);
 
 }  // namespace tolvane::engine

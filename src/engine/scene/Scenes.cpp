@@ -2,6 +2,7 @@
 
 #include "engine/scene/Content.h"
 #include "engine/scene/EntityBuilder.h"
+#include "engine/scene/Expansion.h"
 #include "engine/scene/World.h"
 
 namespace tolvane::engine {
@@ -47,8 +48,18 @@ bool Scenes::Load(std::string_view name, Activation activation) {
     }
     Scenes& self = Self();
     const std::string path = ScenePath(name);
-    auto parse = std::make_shared<std::packaged_task<Node()>>(
-        [path, text = Content::Text(path)] { return ParseYaml(text, path); });
+    struct Parsed {
+        Node scene;
+        Content::Parsed templates;
+    };
+    // The templates too: parsing them all together on other threads takes a fraction of the time that one
+    // after another on this thread would.
+    auto parse = std::make_shared<std::packaged_task<Parsed()>>(
+        [path, text = Content::Text(path), source = Content::Source()] {
+            Node scene = ParseYaml(text, path);
+            Content::Parsed templates = ParseTemplatesAhead(scene, source);
+            return Parsed{std::move(scene), std::move(templates)};
+        });
     self.loadingName = name;
     self.progress = 0.0f;
     self.held = activation == Activation::Held;
@@ -60,7 +71,9 @@ bool Scenes::Load(std::string_view name, Activation activation) {
         },
         [&self](const auto& parsed) {
             std::string name = std::exchange(self.loadingName, {});  // A mistake ends the load.
-            self.builder = std::make_unique<EntityBuilder>(parsed->get_future().get());
+            Parsed loaded = parsed->get_future().get();
+            Content::Offer(std::move(loaded.templates));
+            self.builder = std::make_unique<EntityBuilder>(loaded.scene);
             self.loadingName = std::move(name);
         });
     return true;

@@ -131,13 +131,28 @@ TEST_F(LifeCycleTest, AHeldSceneStaysAtNineTenthsThenReplacesAllThatIsNotKept) {
 
 TEST_F(LifeCycleTest, ASceneWithAMistakeLeavesTheOldOneAndTheWayFree) {
     const Ref<Probe> old = BuildPair();
-    for (const char* text : {"{a: [", "{components: {Probe: {count: x}}}"}) {
+    Content::AddFile("templates/broken.yaml", "{a: [");
+    for (const char* text : {"{a: [", "{components: {Probe: {count: x}}}", "{children: [{template: broken}]}",
+                             "{children: [{template: missing}]}"}) {
         Content::AddFile("scenes/Bad.yaml", text);
         ASSERT_TRUE(Scenes::Load("Bad"));
         Step(5);
         EXPECT_EQ(TakeFaults(), 1);
         EXPECT_TRUE(old);
     }
+}
+
+TEST_F(LifeCycleTest, ALoadedSceneHasTheTemplatesThatItsTemplatesName) {
+    Content::AddFile("templates/outer.yaml",
+                     "{name: Outer, children: [{template: inner}, {template: inner}]}");
+    Content::AddFile("templates/inner.yaml", "{name: Inner, components: {Probe: }}");
+    Content::AddFile("scenes/Nested.yaml", "{name: N, children: [{template: outer}]}");
+    ASSERT_TRUE(Scenes::Load("Nested"));
+    Step(5);
+    ASSERT_FALSE(Scenes::IsLoading());
+    EXPECT_EQ(Probe::TakeJournal(),
+              "Inner.create Inner.enable Inner.create Inner.enable Inner.start Inner.start ");
+    EXPECT_TRUE(Find<Transform>("Outer"));
 }
 
 }  // namespace
