@@ -1,5 +1,7 @@
 #include "engine/models/Course.h"
 
+#include <algorithm>
+
 namespace tolvane::engine {
 
 namespace {
@@ -67,6 +69,30 @@ Course::Nearest Course::FindWithin(Vec2 point, float reach) const {
         Consider(stretch, point, nearest);
     }
     return nearest;
+}
+
+void Course::Lower(std::span<const Vec2> row, float reach, std::span<float> distances) const {
+    if (row.empty()) {
+        return;
+    }
+    const float margin = halfWidth + reach;
+    const float y = row.front().y;
+    // Only the points beside a stretch can come within reach of it.
+    for (std::size_t stretch = 0; stretch + 1 < points.size(); ++stretch) {
+        const Vec2 from = points[stretch];
+        const Vec2 to = points[stretch + 1];
+        if (y < std::min(from.y, to.y) - margin || y > std::max(from.y, to.y) + margin) {
+            continue;
+        }
+        const auto byX = [](Vec2 point, float x) { return point.x < x; };
+        const auto first = std::lower_bound(row.begin(), row.end(), std::min(from.x, to.x) - margin, byX);
+        for (auto point = first; point != row.end() && point->x <= std::max(from.x, to.x) + margin; ++point) {
+            float& distance = distances[point - row.begin()];
+            Nearest nearest{.distance = distance};
+            Consider(stretch, *point, nearest);
+            distance = nearest.distance;
+        }
+    }
 }
 
 Course::Station Course::At(float along) const {

@@ -29,6 +29,9 @@ public:
     /// `reach` alone.
     Nearest FindWithin(Vec2 point, float reach) const;
     float DistanceWithin(Vec2 point, float reach) const { return FindWithin(point, reach).distance; }
+    /// For many points at once: lowers each of `distances` to its point's distance from the edge where that
+    /// is less and within `reach`. The points lie along a row of one `y`, in order of `x`.
+    void Lower(std::span<const Vec2> row, float reach, std::span<float> distances) const;
     Station At(float along) const;
     float Length() const { return distances.back(); }
 

@@ -1,5 +1,7 @@
 #include "engine/render/GroundPainter.h"
 
+#include <future>
+
 #include "engine/flow/Workers.h"
 #include "engine/models/Noise.h"
 
@@ -62,16 +64,7 @@ float Spots(Vec2 point, int cells, int seed) {
     return 0.5f + 0.5f * tone * SmoothStep(radius + 0.04f, radius - 0.04f, distance);
 }
 
-}  // namespace
-
-GroundPainter::GroundPainter(const Ground& ground)
-    : ground(&ground), map(MapSize(ground.Surface())), mapTexture(map.size, GpuTexture::Format::rgba) {
-    BuildGrid();
-    PaintDistances();
-    PaintPatches({});
-}
-
-GpuTexture GroundPainter::MakeGrain() {
+Bitmap PaintGrain() {
     Bitmap grain({kGrainPixels, kGrainPixels});
     InParallel(kGrainPixels, [&](int y) {
         for (int x = 0; x < kGrainPixels; ++x) {
@@ -81,7 +74,33 @@ GpuTexture GroundPainter::MakeGrain() {
             grain.Set(x, y, {wobble, dapples, Flagstones(point), Spots(point, 29, 4)});
         }
     });
-    GpuTexture texture(grain);
+    return grain;
+}
+
+/// Painted ahead, and let go once it is on the graphics card.
+std::future<Bitmap>& PendingGrain() {
+    static std::future<Bitmap> pending;
+    return pending;
+}
+
+}  // namespace
+
+GroundPainter::GroundPainter(const Ground& ground)
+    : ground(&ground), map(MapSize(ground.Surface())), mapTexture(map.size, GpuTexture::Format::rgba) {
+    BuildGrid();
+    PaintDistances();
+    PaintPatches({});
+}
+
+void GroundPainter::PrepareGrain() {
+    if (!PendingGrain().valid()) {
+        PendingGrain() = std::async(std::launch::async, PaintGrain);
+    }
+}
+
+GpuTexture GroundPainter::MakeGrain() {
+    std::future<Bitmap>& pending = PendingGrain();
+    GpuTexture texture(pending.valid() ? pending.get() : PaintGrain());
     texture.SetRepeating();
     return texture;
 }
@@ -161,12 +180,23 @@ void GroundPainter::BuildGrid() {
 void GroundPainter::PaintDistances() {
     const auto encode = [](float distance) { return InverseLerp(-kMapReach, kMapReach, distance); };
     InParallel(map.size.height, [&](int y) {
+        std::vector<Vec2> row(static_cast<std::size_t>(map.size.width));
         for (int x = 0; x < map.size.width; ++x) {
-            const Vec2 point = TexelCenter(x, y);
+            row[x] = TexelCenter(x, y);
+        }
+        const auto distancesTo = [&](std::span<const Course> courses) {
+            std::vector<float> distances(row.size(), kMapReach);
+            for (const Course& course : courses) {
+                course.Lower(row, kMapReach, distances);
+            }
+            return distances;
+        };
+        const std::vector<float> toPath = distancesTo(ground->Paths());
+        const std::vector<float> toRiver = distancesTo(ground->Rivers());
+        for (int x = 0; x < map.size.width; ++x) {
+            const Vec2 point = row[x];
             const float broad = 0.5f + 0.45f * Noise(point / 7.0f, 11) + 0.22f * Noise(point / 2.6f, 12);
-            map.Set(x, y,
-                    {encode(DistanceToCourses(ground->Paths(), point, kMapReach)),
-                     encode(DistanceToCourses(ground->Rivers(), point, kMapReach)), 1.0f, broad});
+            map.Set(x, y, {encode(toPath[x]), encode(toRiver[x]), 1.0f, broad});
         }
     });
 }

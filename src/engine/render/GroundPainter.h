@@ -12,7 +12,10 @@ class GroundPainter {
 public:
     explicit GroundPainter(const Ground& ground);
 
-    /// The fine detail that every ground shares, as a tile.
+    /// Starts painting the fine detail that every ground shares on other threads, so that it is ready by the
+    /// time the first ground is drawn.
+    static void PrepareGrain();
+    /// That detail, as a tile: the one prepared, or else painted now.
     static GpuTexture MakeGrain();
 
     const Ground* GetGround() const { return ground.Get(); }

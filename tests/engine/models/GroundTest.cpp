@@ -33,14 +33,33 @@ TEST_F(GroundTest, IsLevelOnPathsSunkUnderRiversAndRaisedOnRises) {
     EXPECT_FALSE(Ground::At(kZero));
 }
 
-TEST(CourseTest, TheQuickSearchAgreesWithTheThoroughOne) {
+TEST(CourseTest, TheQuickSearchesAgreeWithTheThoroughOne) {
     const Course course(std::array<Vec2, 5>{{{0, 0}, {30, 5}, {31, 9}, {-5, 14}, {10, 40}}}, 3.0f);
     RandomStream random(1);
     for (int i = 0; i < 500; ++i) {
         const Vec2 point{random.Range(-10.0f, 40.0f), random.Range(-10.0f, 45.0f)};
-        EXPECT_FLOAT_EQ(course.DistanceWithin(point, 4.0f), std::min(course.Find(point).distance, 4.0f));
+        const Course::Nearest nearest = course.Find(point);
+        EXPECT_FLOAT_EQ(course.DistanceWithin(point, 4.0f), std::min(nearest.distance, 4.0f));
+        if (nearest.distance < 4.0f) {
+            const Course::Nearest within = course.FindWithin(point, 4.0f);
+            EXPECT_EQ(within.along, nearest.along);
+            EXPECT_EQ(within.across, nearest.across);
+        }
     }
     EXPECT_NEAR(course.Find({31, 9}).distance, -1.5f, 1e-4f);
+
+    // A row at a time, as a map is painted.
+    for (float y = -10.0f; y < 45.0f; y += 0.7f) {
+        std::vector<Vec2> row;
+        for (float x = -10.0f; x < 40.0f; x += 0.45f) {
+            row.push_back({x, y});
+        }
+        std::vector<float> distances(row.size(), 4.0f);
+        course.Lower(row, 4.0f, distances);
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            ASSERT_EQ(distances[i], course.DistanceWithin(row[i], 4.0f)) << row[i].x << ", " << y;
+        }
+    }
 }
 
 TEST_F(GroundTest, AScatterKeepsItsRulesAndLeavesTheGamesRandomNumbersAlone) {
