@@ -35,6 +35,49 @@ void InParallel(int count, const std::function<void(int index)>& work) {
     }
 }
 
+SideThread::SideThread() : thread([this](const std::stop_token& stop) { Serve(stop); }) {}
+
+SideThread::~SideThread() {
+    thread.request_stop();
+}
+
+void SideThread::Alongside(std::function<void()> work, const std::function<void()>& meanwhile) {
+    {
+        const std::scoped_lock lock(mutex);
+        job = std::move(work);
+        busy = true;
+    }
+    changed.notify_all();
+    std::exception_ptr here;
+    try {
+        meanwhile();
+    } catch (...) {
+        here = std::current_exception();
+    }
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !busy; });
+    const std::exception_ptr there = std::exchange(failure, nullptr);
+    lock.unlock();
+    if (here || there) {
+        std::rethrow_exception(here ? here : there);
+    }
+}
+
+void SideThread::Serve(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    while (changed.wait(lock, stop, [this] { return busy; })) {
+        lock.unlock();
+        try {
+            job();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        busy = false;
+        changed.notify_all();
+    }
+}
+
 Workers::Workers(bool lockstep) : lockstep(lockstep) {}
 
 Workers::~Workers() {

@@ -17,6 +17,30 @@ namespace tolvane::engine {
 /// call may change only what is its index's own.
 void InParallel(int count, const std::function<void(int index)>& work);
 
+/// A thread kept for work that goes on beside the caller's within a frame, such as a picture's list of
+/// triangles while the driver takes the scenery's.
+class SideThread {
+public:
+    SideThread();
+    ~SideThread();
+    SideThread(const SideThread&) = delete;
+    SideThread& operator=(const SideThread&) = delete;
+
+    /// Runs `work` on the thread and `meanwhile` on the caller's, and returns when both are done. `work` may
+    /// touch only what `meanwhile` leaves alone. What either throws comes out, the caller's first.
+    void Alongside(std::function<void()> work, const std::function<void()>& meanwhile);
+
+private:
+    void Serve(const std::stop_token& stop);
+
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    std::function<void()> job;
+    bool busy = false;
+    std::exception_ptr failure;
+    std::jthread thread;  ///< Last, so that it stops before the rest goes.
+};
+
 /// Does slow work off the main thread, and hands the results over at the start of a frame.
 class Workers {
 public:

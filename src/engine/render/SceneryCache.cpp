@@ -28,6 +28,10 @@ void SceneryCache::Draw(const Frustum& frustum, const WorldShaders& shaders) {
     }
 }
 
+void SceneryCache::MergeSeen(const Frustum& frustum) {
+    ForEachSeen(frustum, [](const Geometry&) {});
+}
+
 void SceneryCache::DrawDepth(const Frustum& frustum) {
     ForEachSeen(frustum, [](const Geometry& chunk) { chunk.DrawOthers(); });
     for (const GroundPainter& ground : grounds) {

@@ -18,6 +18,8 @@ public:
     bool Refresh(LayerMask layers);
 
     void Draw(const Frustum& frustum, const WorldShaders& shaders);
+    /// Merges the chunks in sight that are not yet, so that Draw does nothing but draw.
+    void MergeSeen(const Frustum& frustum);
     /// With the shader that is in use.
     void DrawDepth(const Frustum& frustum);
 

@@ -24,6 +24,9 @@ WorldPainter::WorldPainter(const Quality& quality)
       wholeScreen(kScreenLayout, sizeof(Vec2)),
       shadows(quality.shadowPixels, quality.movingShadows),
       scenery(quality.details) {
+    if (!quality.movingShadows) {
+        listMaker.emplace();
+    }
     wholeScreen.Upload(std::array<Vec2, 3>{{{-1, -1}, {-1, 3}, {3, -1}}}, std::array{0U, 1U, 2U});
 }
 
@@ -32,23 +35,41 @@ void WorldPainter::Draw(const Camera& camera, const RenderTarget* target, PixelS
     view.pixels = {static_cast<float>(size.width), static_cast<float>(size.height)};
     const Light light = Lighting::Current();
 
-    list.Begin(view, light.Sunlight(), !quality.movingShadows);
-    Drawable::DrawAll(camera.Layers(), list);
-    list.End();
-    painter.Upload(list);
+    const auto makeList = [&] {
+        list.Begin(view, light.Sunlight(), !quality.movingShadows);
+        Drawable::DrawAll(camera.Layers(), list);
+        list.End();
+    };
+    if (!listMaker) {
+        makeList();
+        painter.Upload(list);
+    }
+    // A prop that the list found moving for the first time leaves the scenery at once, or else only in the
+    // next picture, when the list is made on another thread.
     const bool sceneryChanged = scenery.Refresh(camera.Layers());
     const Vec2 drawnPixels = view.pixels * quality.scale;
     Resize({CeilToInt(drawnPixels.x), CeilToInt(drawnPixels.y)});
-
     Gpu::BeginOpaque();
     shadows.Update(view, light.Sunlight(), scenery, sceneryChanged, painter.Solid());
-    frame.value().Use();
-    Gpu::Clear(light.fog);
-    shaders.SetFrame(view, light, shadows.SunView(),
-                     static_cast<float>(std::fmod(Clock::Now(), kWaterPeriod)));
-    // A driver that draws in software fills one part's pixels while this thread works on the next's vertices.
-    scenery.Draw(Frustum(view), shaders);
-    Gpu::Flush();
+    const auto drawScenery = [&] {
+        frame.value().Use();
+        Gpu::Clear(light.fog);
+        shaders.SetFrame(view, light, shadows.SunView(),
+                         static_cast<float>(std::fmod(Clock::Now(), kWaterPeriod)));
+        // A driver that draws in software fills one part's pixels while this thread works on the next's
+        // vertices.
+        scenery.Draw(Frustum(view), shaders);
+        Gpu::Flush();
+    };
+    if (listMaker) {
+        // Nothing in the list falls on the scenery, so another thread makes it while the driver takes the
+        // scenery's triangles, which a driver that draws in software does on this one.
+        scenery.MergeSeen(Frustum(view));
+        listMaker->Alongside(makeList, drawScenery);
+        painter.Upload(list);
+    } else {
+        drawScenery();
+    }
     painter.DrawOpaque(shaders);
     Gpu::Flush();
     painter.DrawBlended(shaders);

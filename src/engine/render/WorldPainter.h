@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/flow/Workers.h"
 #include "engine/models/Camera.h"
 #include "engine/render/DrawListPainter.h"
 #include "engine/render/ShadowMaps.h"
@@ -43,6 +44,7 @@ private:
     DrawListPainter painter;
     std::optional<RenderTarget> frame;
     std::optional<RenderTarget> resolved;
+    std::optional<SideThread> listMaker;  ///< Without moving shadows.
 };
 
 }  // namespace tolvane::engine

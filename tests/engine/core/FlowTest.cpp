@@ -1,5 +1,6 @@
 #include "apps/allocations/Allocations.h"
 #include "engine/base/Recycler.h"
+#include "engine/flow/Workers.h"
 #include "tests/support/SceneTest.h"
 
 namespace tolvane::engine {
@@ -249,6 +250,31 @@ TEST(RecyclerTest, HandsOutAGivenBackBlockOnlyForItsOwnSize) {
     Recycler::Give(other, 200);
     void* large = Recycler::Take(1 << 20);
     Recycler::Give(large, 1 << 20);
+}
+
+TEST(SideThreadTest, RunsBesideTheCallerAndPassesOnWhatEitherThrows) {
+    SideThread side;
+    const std::thread::id caller = std::this_thread::get_id();
+    for (int round = 0; round < 100; ++round) {
+        std::atomic<int> sum = 0;
+        std::thread::id worker;
+        side.Alongside(
+            [&] {
+                worker = std::this_thread::get_id();
+                sum += 1;
+            },
+            [&] { sum += 2; });
+        ASSERT_EQ(sum, 3);
+        ASSERT_NE(worker, caller);
+    }
+    const auto fails = [](const char* what) { return [what] { throw std::runtime_error(what); }; };
+    EXPECT_THAT([&] { side.Alongside(fails("work"), [] {}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq("work")));
+    EXPECT_THAT([&] { side.Alongside(fails("work"), fails("meanwhile")); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq("meanwhile")));
+    bool done = false;
+    side.Alongside([&] { done = true; }, [] {});
+    EXPECT_TRUE(done);
 }
 
 }  // namespace
