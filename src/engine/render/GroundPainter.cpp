@@ -1,7 +1,5 @@
 #include "engine/render/GroundPainter.h"
 
-#include <future>
-
 #include "engine/flow/Workers.h"
 #include "engine/models/Noise.h"
 
@@ -64,25 +62,6 @@ float Spots(Vec2 point, int cells, int seed) {
     return 0.5f + 0.5f * tone * SmoothStep(radius + 0.04f, radius - 0.04f, distance);
 }
 
-Bitmap PaintGrain() {
-    Bitmap grain({kGrainPixels, kGrainPixels});
-    InParallel(kGrainPixels, [&](int y) {
-        for (int x = 0; x < kGrainPixels; ++x) {
-            const Vec2 point = Vec2{static_cast<float>(x), static_cast<float>(y)} / kGrainPixels;
-            const float wobble = Lerp(TileNoise(point, 20, 1), TileNoise(point, 57, 2), 0.22f);
-            const float dapples = Lerp(Spots(point, 13, 3), Spots(point, 22, 5), 0.5f);
-            grain.Set(x, y, {wobble, dapples, Flagstones(point), Spots(point, 29, 4)});
-        }
-    });
-    return grain;
-}
-
-/// Painted ahead, and let go once it is on the graphics card.
-std::future<Bitmap>& PendingGrain() {
-    static std::future<Bitmap> pending;
-    return pending;
-}
-
 }  // namespace
 
 GroundPainter::GroundPainter(const Ground& ground)
@@ -92,15 +71,17 @@ GroundPainter::GroundPainter(const Ground& ground)
     PaintPatches({});
 }
 
-void GroundPainter::PrepareGrain() {
-    if (!PendingGrain().valid()) {
-        PendingGrain() = std::async(std::launch::async, PaintGrain);
-    }
-}
-
 GpuTexture GroundPainter::MakeGrain() {
-    std::future<Bitmap>& pending = PendingGrain();
-    GpuTexture texture(pending.valid() ? pending.get() : PaintGrain());
+    Bitmap grain({kGrainPixels, kGrainPixels});
+    InParallel(kGrainPixels, [&](int y) {
+        for (int x = 0; x < kGrainPixels; ++x) {
+            const Vec2 point = Vec2{static_cast<float>(x), static_cast<float>(y)} / kGrainPixels;
+            const float wobble = Lerp(TileNoise(point, 20, 1), TileNoise(point, 57, 2), 0.22f);
+            const float dapples = Lerp(Spots(point, 13, 3), Spots(point, 22, 5), 0.5f);
+            grain.Set(x, y, {wobble, dapples, Flagstones(point), Spots(point, 29, 4)});
+        }
+    });
+    GpuTexture texture(grain);
     texture.SetRepeating();
     return texture;
 }

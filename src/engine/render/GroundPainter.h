@@ -12,10 +12,7 @@ class GroundPainter {
 public:
     explicit GroundPainter(const Ground& ground);
 
-    /// Starts painting the fine detail that every ground shares on other threads, so that it is ready by the
-    /// time the first ground is drawn.
-    static void PrepareGrain();
-    /// That detail, as a tile: the one prepared, or else painted now.
+    /// The fine detail that every ground shares, as a tile.
     static GpuTexture MakeGrain();
 
     const Ground* GetGround() const { return ground.Get(); }

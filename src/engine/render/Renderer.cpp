@@ -1,7 +1,6 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/base/Heap.h"
-#include "engine/render/GroundPainter.h"
 #include "engine/render/Studio.h"
 #include "engine/render/WorldPainter.h"
 
@@ -9,7 +8,6 @@ namespace tolvane::engine {
 
 Renderer::Renderer() {
     Gpu::RequireVersion();
-    GroundPainter::PrepareGrain();
     studio = std::make_unique<Studio>();
 }
 
