@@ -1,5 +1,7 @@
 #include "engine/render/SceneryCache.h"
 
+#include "engine/flow/Workers.h"
+
 namespace tolvane::engine {
 
 namespace {
@@ -29,7 +31,28 @@ void SceneryCache::Draw(const Frustum& frustum, const WorldShaders& shaders) {
 }
 
 void SceneryCache::MergeSeen(const Frustum& frustum) {
-    ForEachSeen(frustum, [](const Geometry&) {});
+    std::vector<Chunk*> unmerged;
+    for (auto& [place, chunk] : chunks) {
+        if (!chunk.geometry && frustum.Sees(chunk.bounds)) {
+            unmerged.push_back(&chunk);
+        }
+    }
+    // A mesh makes its coarse form and its shadow's triangles when first asked; they are asked for here, so
+    // that the chunks that share it can then be merged side by side.
+    for (const Chunk* chunk : unmerged) {
+        for (const Prop& prop : chunk->props) {
+            if (prop.castsShadow) {
+                prop.mesh->Coarse().ShadowIndices();
+            }
+        }
+    }
+    std::vector<Batch> merged(unmerged.size());
+    InParallel(static_cast<int>(unmerged.size()), [&](int i) { Merge(*unmerged[i], merged[i]); });
+    for (std::size_t i = 0; i < unmerged.size(); ++i) {
+        unmerged[i]
+            ->geometry.emplace(MakeBatchGeometry())
+            .Upload(merged[i].vertices, merged[i].indices, merged[i].shadowIndices);
+    }
 }
 
 void SceneryCache::DrawDepth(const Frustum& frustum) {
@@ -78,26 +101,21 @@ void SceneryCache::RefreshGrounds(LayerMask layers, std::span<const Prop> props)
 
 template <class Visit>
 void SceneryCache::ForEachSeen(const Frustum& frustum, Visit visit) {
+    MergeSeen(frustum);
     for (auto& [place, chunk] : chunks) {
         if (frustum.Sees(chunk.bounds)) {
-            if (!chunk.geometry) {
-                Merge(chunk);
-            }
             visit(*chunk.geometry);
         }
     }
 }
 
-void SceneryCache::Merge(Chunk& chunk) {
-    scratch.Clear();
+void SceneryCache::Merge(const Chunk& chunk, Batch& into) {
     for (const Prop& prop : chunk.props) {
-        scratch.Add(*prop.mesh, prop.placement, {.color = prop.tint});
+        into.Add(*prop.mesh, prop.placement, {.color = prop.tint});
         if (prop.castsShadow) {
-            scratch.AddShadow(*prop.mesh, prop.placement);
+            into.AddShadow(*prop.mesh, prop.placement);
         }
     }
-    chunk.geometry.emplace(MakeBatchGeometry())
-        .Upload(scratch.vertices, scratch.indices, scratch.shadowIndices);
 }
 
 }  // namespace tolvane::engine

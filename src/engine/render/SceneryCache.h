@@ -36,7 +36,7 @@ private:
     void RefreshGrounds(LayerMask layers, std::span<const Prop> props);
     template <class Visit>
     void ForEachSeen(const Frustum& frustum, Visit visit);
-    void Merge(Chunk& chunk);
+    static void Merge(const Chunk& chunk, Batch& into);
 
     bool withDetails;
     int revision = -1;
@@ -44,7 +44,6 @@ private:
     Chunks chunks;
     std::list<GroundPainter> grounds;
     std::optional<GpuTexture> grain;
-    Batch scratch;
 };
 
 }  // namespace tolvane::engine
