@@ -132,6 +132,12 @@ void Mesh::Facet(float amount) {
     *this = std::move(faceted);
 }
 
+void Mesh::ShrinkToFit() {
+    vertices.shrink_to_fit();
+    indices.shrink_to_fit();
+    shapeEnds.shrink_to_fit();
+}
+
 void Mesh::Smooth() {
     std::vector<Vec3> sums(vertices.size());
     for (std::size_t i = 0; i < indices.size(); ++i) {

@@ -28,6 +28,8 @@ public:
     /// Adds a placed copy of `other`, with its shapes. A mirroring placement keeps the outside out.
     void Append(const Mesh& other, const Affine& placement = {});
 
+    /// Gives back the room that building it left over, for a mesh that is kept.
+    void ShrinkToFit();
     /// Gives each triangle corners of its own that face nearly as it does: 1 is fully flat.
     void Facet(float amount = 1.0f);
     /// Gives each vertex the average direction of the triangles that share it.

@@ -145,7 +145,9 @@ const ModelAsset::Meshes& ModelAsset::Built() const {
             if (!piece.hidden) {
                 built.whole.Append(built.pieces.back());
             }
+            built.pieces.back().ShrinkToFit();
         }
+        built.whole.ShrinkToFit();
     }
     return *meshes;
 }
