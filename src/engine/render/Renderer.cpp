@@ -42,13 +42,13 @@ Bitmap Renderer::ModelPicture(const ModelAsset& model, PixelSize size) {
     return studio->ModelPicture(model, size);
 }
 
-const GpuTexture* Renderer::CameraPicture(const Camera& camera) const {
+const GpuTexture* Renderer::CameraPicture(const Camera& camera) {
     return studio->CameraPicture(camera);
 }
 
 void Renderer::DrawInto(const RenderTarget* target, PixelSize size) {
     Gpu::Stats() = {};
-    studio->UpdateCameraPictures();
+    studio->BeginFrame();
     labels = {};
     if (const Ref<Camera> camera = Camera::Shown()) {
         if (!world) {

@@ -49,7 +49,7 @@ public:
     Bitmap ModelPicture(const ModelAsset& model, PixelSize size);
     /// This frame's picture of an enabled camera that draws to a texture, or null. It is premultiplied and
     /// has its bottom row at v = 0.
-    const GpuTexture* CameraPicture(const Camera& camera) const;
+    const GpuTexture* CameraPicture(const Camera& camera);
     /// The texts that stand in the world, for the overlay to paint.
     std::span<const Label> Labels() const { return labels; }
 

@@ -68,7 +68,8 @@ Bitmap Studio::ModelPicture(const ModelAsset& model, PixelSize size) {
     return picture.Read();
 }
 
-void Studio::UpdateCameraPictures() {
+void Studio::BeginFrame() {
+    ++frame;
     std::erase_if(cameraPictures,
                   [](const auto& entry) { return std::ranges::count(Camera::All(), entry.first) == 0; });
     if (tools && ++framesWithoutPicture > kFramesToKeepTools) {
@@ -76,25 +77,26 @@ void Studio::UpdateCameraPictures() {
         samples.reset();
         Heap::GiveBack();
     }
-    for (const Camera* camera : Camera::All()) {
-        if (!camera->textureSize) {
-            continue;
-        }
-        const PixelSize size{RoundToInt(camera->textureSize->x), RoundToInt(camera->textureSize->y)};
-        RenderTarget& picture =
-            cameraPictures.try_emplace(camera, size, RenderTarget::Kind::color).first->second;
-        if (picture.Size() != size) {
-            picture = RenderTarget(size, RenderTarget::Kind::color);
-        }
-        Shoot(
-            camera->GetView(), [camera](DrawList& into) { Drawable::DrawAll(camera->Layers(), into); },
-            picture);
-    }
 }
 
-const GpuTexture* Studio::CameraPicture(const Camera& camera) const {
-    const auto found = cameraPictures.find(&camera);
-    return found == cameraPictures.end() ? nullptr : &found->second.Texture();
+const GpuTexture* Studio::CameraPicture(const Camera& camera) {
+    if (!camera.textureSize || std::ranges::count(Camera::All(), &camera) == 0) {
+        return nullptr;
+    }
+    const PixelSize size{RoundToInt(camera.textureSize->x), RoundToInt(camera.textureSize->y)};
+    auto found = cameraPictures.find(&camera);
+    if (found == cameraPictures.end() || found->second.target.Size() != size) {
+        found =
+            cameraPictures.insert_or_assign(&camera, TakenPicture{{size, RenderTarget::Kind::color}}).first;
+    }
+    auto& [picture, taken] = found->second;
+    if (std::exchange(taken, frame) != frame) {
+        const KeptTarget kept;
+        Shoot(
+            camera.GetView(), [&camera](DrawList& into) { Drawable::DrawAll(camera.Layers(), into); },
+            picture);
+    }
+    return &picture.Texture();
 }
 
 }  // namespace tolvane::engine

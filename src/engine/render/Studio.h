@@ -19,9 +19,11 @@ public:
     void Shoot(const View& view, const Subject& subject, const RenderTarget& picture);
 
     Bitmap ModelPicture(const ModelAsset& model, PixelSize size);
-    /// Draws the pictures of the running cameras that have a texture, and forgets those of all others.
-    void UpdateCameraPictures();
-    const GpuTexture* CameraPicture(const Camera& camera) const;
+    /// Forgets the pictures of cameras that are gone, and lets go of the tools when unused for a while.
+    void BeginFrame();
+    /// The picture of a camera that has a texture, taken when it is first asked for in a frame: a camera
+    /// whose picture no screen shows costs nothing.
+    const GpuTexture* CameraPicture(const Camera& camera);
 
 private:
     /// Made for a picture, and let go when none has been taken for a while: most screens take their pictures
@@ -35,7 +37,13 @@ private:
     std::unique_ptr<Tools> tools;
     int framesWithoutPicture = 0;
     std::optional<RenderTarget> samples;
-    std::map<const Camera*, RenderTarget> cameraPictures;
+    struct TakenPicture {
+        RenderTarget target;
+        int frame = -1;  ///< When it was taken.
+    };
+
+    int frame = 0;
+    std::map<const Camera*, TakenPicture> cameraPictures;
 };
 
 }  // namespace tolvane::engine
