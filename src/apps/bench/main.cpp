@@ -4,6 +4,7 @@
 
 #include "apps/bench/battle/BattleBench.h"
 #include "apps/bench/server/ServerBench.h"
+#include "engine/base/Heap.h"
 #include "online/service/sql/Sql.h"
 
 namespace {
@@ -50,6 +51,7 @@ int Fail(const std::exception& error, int status) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    tolvane::engine::Heap::ShareAmongThreads();
     CLI::App app("Measures Tolvane. Prints a table and, last, one JSON object.", "tolvane-bench");
     app.require_subcommand(1);
     AddBattleCommand(app);

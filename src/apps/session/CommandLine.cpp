@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/base/Heap.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 
@@ -71,6 +72,7 @@ std::optional<int> CommandLine::Parse(int count, const char* const* arguments) {
 }
 
 int CommandLine::Run(int (*main)(int, const char* const*), int count, const char* const* arguments) {
+    engine::Heap::ShareAmongThreads();
     try {
         return main(count, arguments);
     } catch (const std::exception& error) {

@@ -4,6 +4,7 @@
 
 #include "apps/session/GameView.h"
 #include "apps/view/Viewer.h"
+#include "engine/base/Heap.h"
 #include "engine/host/Desktop.h"
 #include "engine/input/Input.h"
 
@@ -75,6 +76,7 @@ void Serve(const Request& request) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tolvane::engine::Heap::ShareAmongThreads();
     try {
         CLI::App app("Draws models, templates or a scene into a PNG file, or plays a scene in a window.",
                      "tolvane-view");

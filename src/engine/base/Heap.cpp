@@ -12,4 +12,11 @@ void Heap::GiveBack() {
 #endif
 }
 
+void Heap::ShareAmongThreads() {
+#ifdef __GLIBC__
+    constexpr int kPools = 2;
+    mallopt(M_ARENA_MAX, kPools);
+#endif
+}
+
 }  // namespace tolvane::engine

@@ -7,4 +7,9 @@ namespace tolvane::engine::Heap {
 /// freed at once, such as a closed view or a level of quality given up.
 void GiveBack();
 
+/// Has threads that start from now on share a few pools of memory. By default each keeps one of its own,
+/// and memory freed in one is of no use to the others: the short bursts of work that a picture or a loading
+/// scene spreads over every processor leave each of those pools holding its peak.
+void ShareAmongThreads();
+
 }  // namespace tolvane::engine::Heap

@@ -6,7 +6,8 @@ namespace tolvane::engine {
 
 namespace {
 constexpr float kChunkSide = 7.0f;  ///< Smaller chunks waste fewer triangles off screen, and take more calls.
-}
+constexpr std::size_t kChunksMergedTogether = 16;
+}  // namespace
 
 bool SceneryCache::Refresh(LayerMask layers) {
     if (revision == Drawable::SceneryRevision() && keptLayers == layers) {
@@ -46,12 +47,18 @@ void SceneryCache::MergeSeen(const Frustum& frustum) {
             }
         }
     }
-    std::vector<Batch> merged(unmerged.size());
-    InParallel(static_cast<int>(unmerged.size()), [&](int i) { Merge(*unmerged[i], merged[i]); });
-    for (std::size_t i = 0; i < unmerged.size(); ++i) {
-        unmerged[i]
-            ->geometry.emplace(MakeBatchGeometry())
-            .Upload(merged[i].vertices, merged[i].indices, merged[i].shadowIndices);
+    // A few at a time, so that the triangles waiting to be uploaded never add up to much.
+    std::vector<Batch> merged(std::min(unmerged.size(), kChunksMergedTogether));
+    for (std::size_t first = 0; first < unmerged.size(); first += merged.size()) {
+        const std::size_t count = std::min(merged.size(), unmerged.size() - first);
+        InParallel(static_cast<int>(count), [&](int i) { Merge(*unmerged[first + i], merged[i]); });
+        for (std::size_t i = 0; i < count; ++i) {
+            Batch& batch = merged[i];
+            unmerged[first + i]
+                ->geometry.emplace(MakeBatchGeometry())
+                .Upload(batch.vertices, batch.indices, batch.shadowIndices);
+            batch.Clear();
+        }
     }
 }
 
