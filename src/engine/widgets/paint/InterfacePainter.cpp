@@ -1,5 +1,6 @@
 #include "engine/widgets/paint/InterfacePainter.h"
 
+#include "engine/base/Strings.h"
 #include "engine/scene/Screen.h"
 #include "engine/widgets/Interface.h"
 #include "engine/widgets/WidgetPart.h"
@@ -42,25 +43,23 @@ float ShapeField(vec2 source, vec2 straight) {
     return 1.0 - length(max(abs(source) - straight, 0.0));
 })";
 
-// Shapes alone work out their field without a fetch, which costs far more where drawing is done in software.
-constexpr std::string_view kShapeFragmentSource = R"(
+// What the two shaders of shapes, glyphs and pictures take from the vertices.
+constexpr std::string_view kPaintedInputs = R"(
 in vec2 source;
 in vec4 shape;
 in vec4 color;
 in vec2 straight;
 out vec4 result;
+)";
 
+// Shapes alone work out their field without a fetch, which costs far more where drawing is done in software.
+constexpr std::string_view kShapeMain = R"(
 void main() {
     result = Painted(vec4(ShapeField(source, straight)), shape, color);
 })";
 
-constexpr std::string_view kTextureFragmentSource = R"(
+constexpr std::string_view kTextureMain = R"(
 uniform sampler2D picture;
-in vec2 source;
-in vec4 shape;
-in vec4 color;
-in vec2 straight;
-out vec4 result;
 
 void main() {
     vec4 texel = texture(picture, source);
@@ -134,8 +133,8 @@ void PaintTree(const Widget& widget, const Affine& projection, Brush brush) {
 
 InterfacePainter::InterfacePainter()
     : plainShader(kVertexSource, kPlainFragmentSource),
-      shapeShader(kVertexSource, kShapeFragmentSource, kFieldFunction),
-      textureShader(kVertexSource, kTextureFragmentSource, kFieldFunction),
+      shapeShader(kVertexSource, Concat(kPaintedInputs, kShapeMain), kFieldFunction),
+      textureShader(kVertexSource, Concat(kPaintedInputs, kTextureMain), kFieldFunction),
       geometry(kLayout, sizeof(WidgetVertex)) {}
 
 void InterfacePainter::Paint(Renderer& renderer, PixelSize size) {
