@@ -26,14 +26,9 @@ PackedVertex Pack(const Vertex& vertex, Vec3 position, Vec3 normal, Color color,
         Scale(vertex.uv, material.tiling) + material.offset};
 }
 
-void AppendIndices(std::vector<std::uint32_t>& to, std::span<const std::uint32_t> from,
-                   std::size_t firstVertex, const Affine& placement) {
-    const auto added = to.insert(to.end(), from.begin(), from.end());
-    std::for_each(added, to.end(),
-                  [&](std::uint32_t& index) { index += static_cast<std::uint32_t>(firstVertex); });
-    if (Mirrors(placement)) {
-        std::reverse(added, to.end());
-    }
+/// Where each of the mesh's vertices is placed.
+auto PlacedBy(const Mesh& mesh, const Affine& placement) {
+    return [&](std::size_t i) { return placement.Point(mesh.vertices[i].position); };
 }
 
 }  // namespace
@@ -47,16 +42,17 @@ Color ColorOf(const Vertex& vertex, ColorSlots colors) {
     return vertex.color;
 }
 
-template <class PackVertex>
+template <class PlaceVertex, class PackVertex>
 void Batch::AddSeen(std::vector<std::uint32_t>& to, const Mesh& mesh,
-                    std::span<const std::uint32_t> triangles, const Affine& placement,
-                    const Viewpoint& viewpoint, PackVertex pack) {
+                    std::span<const std::uint32_t> triangles, bool mirrored, const Viewpoint& viewpoint,
+                    PlaceVertex place, PackVertex pack) {
     constexpr std::uint32_t kUnpacked = std::numeric_limits<std::uint32_t>::max();
     placed.resize(mesh.vertices.size());
-    std::ranges::transform(mesh.vertices, placed.begin(),
-                           [&](const Vertex& vertex) { return placement.Point(vertex.position); });
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        placed[i] = place(i);
+    }
     packedAt.assign(placed.size(), kUnpacked);
-    const std::size_t second = Mirrors(placement) ? 2 : 1;
+    const std::size_t second = mirrored ? 2 : 1;
     for (std::size_t i = 0; i < triangles.size(); i += 3) {
         const std::array corners{triangles[i], triangles[i + second], triangles[i + 3 - second]};
         if (!viewpoint.Sees(placed[corners[0]], placed[corners[1]], placed[corners[2]])) {
@@ -75,9 +71,11 @@ void Batch::AddSeen(std::vector<std::uint32_t>& to, const Mesh& mesh,
 void Batch::Add(const Mesh& mesh, const Affine& placement, const Material& material, int layer,
                 ColorSlots colors, const Viewpoint& viewpoint) {
     const Affine turn = NormalPlacement(placement);
-    AddSeen(indices, mesh, mesh.indices, placement, viewpoint, [&](const Vertex& vertex, Vec3 position) {
-        return Pack(vertex, position, turn.Vector(vertex.normal), ColorOf(vertex, colors), material, layer);
-    });
+    AddSeen(indices, mesh, mesh.indices, Mirrors(placement), viewpoint, PlacedBy(mesh, placement),
+            [&](const Vertex& vertex, Vec3 position) {
+                return Pack(vertex, position, turn.Vector(vertex.normal), ColorOf(vertex, colors), material,
+                            layer);
+            });
 }
 
 void Batch::AddTriangles(std::span<const Vertex> corners, const Material& material, int layer) {
@@ -87,22 +85,27 @@ void Batch::AddTriangles(std::span<const Vertex> corners, const Material& materi
     }
 }
 
-void Batch::AddHull(const Mesh& mesh, const Affine& placement, Color color, float width) {
-    AppendIndices(indices, mesh.indices, vertices.size(), placement);
+void Batch::AddHull(const Mesh& mesh, const Affine& placement, Color color, float width,
+                    const Viewpoint& viewpoint) {
     const Affine turn = NormalPlacement(placement);
     const std::vector<Vec3>& normals = mesh.HullNormals();
-    PackedVertex packed = Pack({}, kZero, kUp, color, {.glow = 1.0f}, 0);
-    for (std::size_t i = 0; i < normals.size(); ++i) {
-        packed.position =
-            placement.Point(mesh.vertices[i].position) + turn.Vector(normals[i]).Normalized() * width;
-        vertices.push_back(packed);
-    }
+    const PackedVertex packed = Pack({}, kZero, kUp, color, {.glow = 1.0f}, 0);
+    AddSeen(
+        indices, mesh, mesh.indices, Mirrors(placement), viewpoint,
+        [&](std::size_t i) {
+            return placement.Point(mesh.vertices[i].position) + turn.Vector(normals[i]).Normalized() * width;
+        },
+        [&](const Vertex&, Vec3 position) {
+            PackedVertex swollen = packed;
+            swollen.position = position;
+            return swollen;
+        });
 }
 
 void Batch::AddShadow(const Mesh& mesh, const Affine& placement, Vec3 sunlight) {
     const Mesh& caster = mesh.Coarse();
-    AddSeen(shadowIndices, caster, caster.ShadowIndices(), placement, {.direction = sunlight},
-            [](const Vertex&, Vec3 position) { return PackedVertex{position}; });
+    AddSeen(shadowIndices, caster, caster.ShadowIndices(), Mirrors(placement), {.direction = sunlight},
+            PlacedBy(caster, placement), [](const Vertex&, Vec3 position) { return PackedVertex{position}; });
 }
 
 void Batch::Clear() {

@@ -59,8 +59,10 @@ public:
              ColorSlots colors = {}, const Viewpoint& viewpoint = {});
     /// Every three vertices are a triangle, already in the world.
     void AddTriangles(std::span<const Vertex> corners, const Material& material, int layer = 0);
-    /// The mesh in one flat colour, swollen by `width`.
-    void AddHull(const Mesh& mesh, const Affine& placement, Color color, float width);
+    /// The mesh in one flat colour, swollen by `width`. The swollen triangles that face away are left out,
+    /// since those that face `viewpoint` cover all of a closed shape's outline.
+    void AddHull(const Mesh& mesh, const Affine& placement, Color color, float width,
+                 const Viewpoint& viewpoint = {});
     /// The shadow that the mesh casts, in the light that falls along `sunlight` or in any.
     void AddShadow(const Mesh& mesh, const Affine& placement, Vec3 sunlight = {});
     /// Keeps the memory.
@@ -74,9 +76,9 @@ public:
 
 private:
     /// Appends to `to` those of the triangles that are seen, and packs each vertex that they use.
-    template <class PackVertex>
+    template <class PlaceVertex, class PackVertex>
     void AddSeen(std::vector<std::uint32_t>& to, const Mesh& mesh, std::span<const std::uint32_t> triangles,
-                 const Affine& placement, const Viewpoint& viewpoint, PackVertex pack);
+                 bool mirrored, const Viewpoint& viewpoint, PlaceVertex place, PackVertex pack);
 
     // For each vertex of the mesh that is being added.
     std::vector<Vec3> placed;

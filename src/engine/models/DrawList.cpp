@@ -127,7 +127,7 @@ void DrawList::AddOutline(const Mesh& mesh, const Affine& placement, Color color
     if (const Bounds bounds = mesh.bounds.Placed(placement); frustum.Sees(bounds)) {
         const Mesh& drawn = AtItsSize(mesh, bounds);
         BatchOf(Pass::silhouettes).Add(drawn, placement, {.color = kClear}, 0, {}, viewpoint);
-        BatchOf(Pass::outlines).AddHull(drawn, placement, color, width);
+        BatchOf(Pass::outlines).AddHull(drawn, placement, color, width, viewpoint);
     }
 }
 
