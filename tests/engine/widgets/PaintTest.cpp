@@ -103,6 +103,46 @@ TEST_F(PaintTest, AScreenOfLargePicturesShowsThemAllAndLaterScreensToo) {
     showPictures({"gift", "armor", "ally", "base", "bolt", "chat"});
 }
 
+TEST_F(PaintTest, ACameraIsFilmedOnlyForAViewThatCanShow) {
+    const auto drawCallsShowing = [&](const std::string& view) {
+        const Ref<Entity> root = Build(R"(
+children:
+  - { layer: Preview, components: { Model: { model: props/crates } } }
+  - { name: Lens, layer: Preview, position: [0, 4, -6], rotation: [26, 0, 0],
+      components: { Camera: { textureSize: 256, layers: [Preview] } } }
+  - name: Canvas
+    components: { Canvas: { width: 720 } }
+    children:
+      - { components: { Widget: { size: 0 } } }
+)" + view);
+        Step();
+        Capture();
+        root->Destroy();
+        Step();
+        return renderer.Stats().drawCalls;
+    };
+    const int none = drawCallsShowing("");
+    EXPECT_GT(
+        drawCallsShowing("      - { components: { Widget: { size: 200 }, CameraImage: { camera: Lens } } }"),
+        none);
+    const struct {
+        std::string where, view;
+    } unseen[] = {
+        {"shrunk to nothing",
+         "      - { scale: 0, components: { Widget: { size: 200 }, CameraImage: { camera: Lens } } }"},
+        {"off the screen",
+         "      - { components: { Widget: { size: 200, at: [2000, 0] }, CameraImage: { camera: Lens } } }"},
+        {"outside its mask",
+         "      - components: { Widget: { size: 10 }, Mask: ~ }\n"
+         "        children:\n"
+         "          - { components: { Widget: { size: 200, at: [300, 0] }, CameraImage: { camera: Lens } } "
+         "}"},
+    };
+    for (const auto& [where, view] : unseen) {
+        EXPECT_EQ(drawCallsShowing(view), none) << where;
+    }
+}
+
 TEST_F(PaintTest, AWholeScreenTakesAFewDrawCalls) {
     Scenes::LoadNow("Widgets");
     Step();

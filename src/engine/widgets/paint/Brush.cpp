@@ -232,6 +232,11 @@ void Brush::PaintPicture(const Rect& area, const Picture& picture) const {
 }
 
 void Brush::PaintView(const Rect& area, const Camera& camera) const {
+    // A picture taken costs a whole drawing of what the camera sees: none for a view that lies off the
+    // screen, outside its mask or in a window shrunk to nothing.
+    if (!Sees(area)) {
+        return;
+    }
     if (const GpuTexture* texture = renderer->CameraPicture(camera)) {
         PaintQuad(area, kWholeTexture, {.texture = texture});
     }
