@@ -103,6 +103,34 @@ TEST_F(PaintTest, AScreenOfLargePicturesShowsThemAllAndLaterScreensToo) {
     showPictures({"gift", "armor", "ally", "base", "bolt", "chat"});
 }
 
+TEST_F(PaintTest, APictureIsDrawnOnceWhileTheAtlasMakesRoomForAScreen) {
+    constexpr PixelSize kSize{400, 400};  // Six need more than the first side of the atlas holds.
+    Atlas atlas;
+    int drawings = 0;
+    const auto showAll = [&] {
+        for (int which = 0; which < 6; ++which) {
+            atlas.FindPicture(Concat("picture", which), kSize, [&] {
+                ++drawings;
+                return Bitmap(kSize);
+            });
+        }
+    };
+    showAll();
+    ASSERT_TRUE(atlas.HasOverflowed());
+    atlas.Clear();
+    showAll();
+    ASSERT_TRUE(atlas.HasOverflowed());
+    ASSERT_TRUE(atlas.Grow());
+    showAll();
+    EXPECT_FALSE(atlas.HasOverflowed());
+    EXPECT_EQ(drawings, 6);
+
+    atlas.ForgetDrawn();
+    atlas.Clear();
+    showAll();
+    EXPECT_EQ(drawings, 12);
+}
+
 TEST_F(PaintTest, ACameraIsFilmedOnlyForAViewThatCanShow) {
     const auto drawCallsShowing = [&](const std::string& view) {
         const Ref<Entity> root = Build(R"(

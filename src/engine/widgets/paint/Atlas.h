@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/base/Rect.h"
@@ -29,7 +30,11 @@ public:
         auto& sizes = pictures[name];
         const auto [entry, isNew] = sizes.try_emplace({size.width, size.height});
         if (isNew) {
-            entry->second = Add(draw());
+            const auto [kept, isUndrawn] = drawn.try_emplace({name, size.width, size.height});
+            if (isUndrawn) {
+                kept->second = draw();
+            }
+            entry->second = Add(kept->second);
         }
         return entry->second;
     }
@@ -39,6 +44,9 @@ public:
     void Clear();
     /// Doubles the side, and clears. False when it is as large as it grows.
     bool Grow();
+    /// Lets go of the bitmaps of the pictures drawn since the last time. Until then a Clear or a Grow only
+    /// uploads them again.
+    void ForgetDrawn() { drawn.clear(); }
     const GpuTexture& Texture() const { return texture; }
 
 private:
@@ -56,6 +64,7 @@ private:
     bool overflowed = false;
     std::unordered_map<char32_t, Glyph> glyphs;
     std::unordered_map<std::string, std::map<std::pair<int, int>, Rect>> pictures;
+    std::map<std::tuple<std::string, int, int>, Bitmap> drawn;
 };
 
 }  // namespace tolvane::engine

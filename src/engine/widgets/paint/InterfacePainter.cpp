@@ -147,6 +147,7 @@ void InterfacePainter::Paint(Renderer& renderer, PixelSize size) {
     while (atlas.HasOverflowed() && atlas.Grow()) {
         BuildMesh(renderer);
     }
+    atlas.ForgetDrawn();
     mesh.Close();
     DrawMesh(size);
 }
