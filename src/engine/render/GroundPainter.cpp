@@ -22,9 +22,9 @@ PixelSize MapSize(const HeightGrid& surface) {
     return {std::min(CeilToInt(texels.x), kLargestMap), std::min(CeilToInt(texels.y), kLargestMap)};
 }
 
-Vec2 PlaceInStream(const Ground& ground, Vec2 point) {
+Vec2 PlaceInStream(std::span<const Course> rivers, Vec2 point) {
     Course::Nearest nearest{.distance = kFlowReach};
-    for (const Course& river : ground.Rivers()) {
+    for (const Course& river : rivers) {
         if (const Course::Nearest near = river.FindWithin(point, kFlowReach);
             near.distance < nearest.distance) {
             nearest = near;
@@ -62,13 +62,42 @@ float Spots(Vec2 point, int cells, int seed) {
     return 0.5f + 0.5f * tone * SmoothStep(radius + 0.04f, radius - 0.04f, distance);
 }
 
+/// The middle of a texel of a map of `size` over the surface.
+Vec2 TexelCenterOn(const HeightGrid& surface, PixelSize size, int x, int y) {
+    const Vec2 fraction{(static_cast<float>(x) + 0.5f) / static_cast<float>(size.width),
+                        (static_cast<float>(y) + 0.5f) / static_cast<float>(size.height)};
+    return surface.origin + Scale(fraction, surface.Size());
+}
+
+/// Whether a disc could reach a texel of a map of `size` over the surface. It errs by two texels on the side
+/// of yes.
+bool Touches(const HeightGrid& surface, PixelSize size, Vec2 center, float radius) {
+    const Vec2 texel{surface.Size().x / static_cast<float>(size.width),
+                     surface.Size().y / static_cast<float>(size.height)};
+    const Vec2 reach = Vec2{radius, radius} + texel * 2.0f;
+    const Vec2 least = surface.origin - reach;
+    const Vec2 most = surface.origin + surface.Size() + reach;
+    return center.x >= least.x && center.y >= least.y && center.x <= most.x && center.y <= most.y;
+}
+
 }  // namespace
 
+/// What the grid and the map are made from: a copy, which the threads that make them own, so that the ground
+/// may go before they are done.
+struct GroundPainter::Land {
+    HeightGrid surface;
+    std::vector<Course> paths;
+    std::vector<Course> rivers;
+};
+
 GroundPainter::GroundPainter(const Ground& ground)
-    : ground(&ground), map(MapSize(ground.Surface())), mapTexture(map.size, GpuTexture::Format::rgba) {
-    BuildGrid();
-    PaintDistances();
-    PaintPatches({});
+    : ground(&ground), mapTexture(MapSize(ground.Surface()), GpuTexture::Format::rgba) {
+    Land land{ground.Surface(),
+              {ground.Paths().begin(), ground.Paths().end()},
+              {ground.Rivers().begin(), ground.Rivers().end()}};
+    // Every ground of a scene is made side by side, while the game's thread goes on with the scenery.
+    making = std::async(std::launch::async,
+                        [land = std::move(land), size = mapTexture.Size()] { return Make(land, size); });
 }
 
 GpuTexture GroundPainter::MakeGrain() {
@@ -87,19 +116,21 @@ GpuTexture GroundPainter::MakeGrain() {
 }
 
 void GroundPainter::PaintPatches(std::span<const Prop> props) {
-    for (std::size_t i = kPatchChannel; i < map.bytes.size(); i += Bitmap::kPixelBytes) {
-        map.bytes[i] = kUnpatched;
-    }
+    patches.clear();
     for (const Prop& prop : props) {
-        PaintPatch(XZ(prop.placement.origin), prop.patch.shade, 0.0f);
+        const Vec2 center = XZ(prop.placement.origin);
+        if (Touches(ground->Surface(), mapTexture.Size(), center,
+                    std::max(prop.patch.shade, prop.patch.light))) {
+            patches.push_back({center, prop.patch});
+        }
     }
-    for (const Prop& prop : props) {
-        PaintPatch(XZ(prop.placement.origin), prop.patch.light, 255.0f);
+    if (!making.valid()) {
+        RepaintPatches();
     }
-    mapTexture.Upload(0, 0, map.size, map.bytes.data());
 }
 
-void GroundPainter::Draw(const Frustum& frustum, const WorldShaders& shaders) const {
+void GroundPainter::Draw(const Frustum& frustum, const WorldShaders& shaders) {
+    Finish();
     const Band seen = SeenBands(frustum);
     mapTexture.Bind(kPictureUnit);
     SetPaint(shaders.land);
@@ -108,13 +139,46 @@ void GroundPainter::Draw(const Frustum& frustum, const WorldShaders& shaders) co
     grid.Draw(landIndexCount + seen.firstWaterIndex, seen.waterEnd - seen.firstWaterIndex);
 }
 
-void GroundPainter::DrawDepth(const Frustum& frustum) const {
+void GroundPainter::DrawDepth(const Frustum& frustum) {
+    Finish();
     const Band seen = SeenBands(frustum);
     grid.Draw(seen.firstLandIndex, seen.landEnd - seen.firstLandIndex);
 }
 
-void GroundPainter::BuildGrid() {
-    const HeightGrid& surface = ground->Surface();
+GroundPainter::Made GroundPainter::Make(const Land& land, PixelSize mapSize) {
+    Made made{.map = Bitmap(mapSize)};
+    BuildGrid(land, made);
+    PaintDistances(land, made.map);
+    return made;
+}
+
+void GroundPainter::Finish() {
+    if (!making.valid()) {
+        return;
+    }
+    Made made = making.get();
+    grid.Upload(made.grid.vertices, made.grid.indices);
+    bands = std::move(made.bands);
+    landIndexCount = made.landIndexCount;
+    map = std::move(made.map);
+    RepaintPatches();
+}
+
+void GroundPainter::RepaintPatches() {
+    for (std::size_t i = kPatchChannel; i < map.bytes.size(); i += Bitmap::kPixelBytes) {
+        map.bytes[i] = kUnpatched;
+    }
+    for (const Spot& spot : patches) {
+        PaintPatch(spot.center, spot.patch.shade, 0.0f);
+    }
+    for (const Spot& spot : patches) {
+        PaintPatch(spot.center, spot.patch.light, 255.0f);
+    }
+    mapTexture.Upload(0, 0, map.size, map.bytes.data());
+}
+
+void GroundPainter::BuildGrid(const Land& shaped, Made& made) {
+    const HeightGrid& surface = shaped.surface;
     Mesh land;
     land.vertices.resize(static_cast<std::size_t>(surface.rows * surface.columns));
     // Whether each cell is under water, by rows of cells.
@@ -123,11 +187,11 @@ void GroundPainter::BuildGrid() {
         for (int column = 0; column < surface.columns; ++column) {
             const Vec3 point = surface.Point(column, row);
             land.vertices[row * surface.columns + column] = {point, surface.Normal(column, row), kWhite,
-                                                             PlaceInStream(*ground, XZ(point))};
+                                                             PlaceInStream(shaped.rivers, XZ(point))};
             if (row + 1 < surface.rows && column + 1 < surface.columns) {
                 const Vec3 middle = (point + surface.Point(column + 1, row + 1)) / 2;
                 wet[row * surface.columns + column] =
-                    ground->DistanceToWater(middle, surface.cell) < surface.cell;
+                    DistanceToCourses(shaped.rivers, XZ(middle), surface.cell) < surface.cell;
             }
         }
     });
@@ -135,6 +199,7 @@ void GroundPainter::BuildGrid() {
         land.bounds.Add(vertex.position);
     }
     std::vector<std::uint32_t> water;
+    std::vector<Band>& bands = made.bands;
     for (int row = 0; row + 1 < surface.rows; ++row) {
         if (row % kBandRows == 0) {
             bands.push_back({.firstLandIndex = static_cast<int>(land.indices.size()),
@@ -151,19 +216,17 @@ void GroundPainter::BuildGrid() {
         band.landEnd = static_cast<int>(land.indices.size());
         band.waterEnd = static_cast<int>(water.size());
     }
-    landIndexCount = static_cast<int>(land.indices.size());
+    made.landIndexCount = static_cast<int>(land.indices.size());
     land.indices.insert(land.indices.end(), water.begin(), water.end());
-    Batch batch;
-    batch.Add(land, {}, {});
-    grid.Upload(batch.vertices, batch.indices);
+    made.grid.Add(land, {}, {});
 }
 
-void GroundPainter::PaintDistances() {
+void GroundPainter::PaintDistances(const Land& land, Bitmap& map) {
     const auto encode = [](float distance) { return InverseLerp(-kMapReach, kMapReach, distance); };
     InParallel(map.size.height, [&](int y) {
         std::vector<Vec2> row(static_cast<std::size_t>(map.size.width));
         for (int x = 0; x < map.size.width; ++x) {
-            row[x] = TexelCenter(x, y);
+            row[x] = TexelCenterOn(land.surface, map.size, x, y);
         }
         const auto distancesTo = [&](std::span<const Course> courses) {
             std::vector<float> distances(row.size(), kMapReach);
@@ -172,8 +235,8 @@ void GroundPainter::PaintDistances() {
             }
             return distances;
         };
-        const std::vector<float> toPath = distancesTo(ground->Paths());
-        const std::vector<float> toRiver = distancesTo(ground->Rivers());
+        const std::vector<float> toPath = distancesTo(land.paths);
+        const std::vector<float> toRiver = distancesTo(land.rivers);
         for (int x = 0; x < map.size.width; ++x) {
             const Vec2 point = row[x];
             const float broad = 0.5f + 0.45f * Noise(point / 7.0f, 11) + 0.22f * Noise(point / 2.6f, 12);
@@ -201,9 +264,7 @@ void GroundPainter::PaintPatch(Vec2 center, float radius, float towards) {
 }
 
 Vec2 GroundPainter::TexelCenter(int x, int y) const {
-    const Vec2 fraction{(static_cast<float>(x) + 0.5f) / static_cast<float>(map.size.width),
-                        (static_cast<float>(y) + 0.5f) / static_cast<float>(map.size.height)};
-    return ground->Surface().origin + Scale(fraction, ground->Surface().Size());
+    return TexelCenterOn(ground->Surface(), map.size, x, y);
 }
 
 GroundPainter::Band GroundPainter::SeenBands(const Frustum& frustum) const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <future>
+
+#include "engine/models/Batch.h"
 #include "engine/models/Ground.h"
 #include "engine/render/WorldShaders.h"
 #include "engine/render/gpu/GpuTexture.h"
@@ -10,6 +13,7 @@ namespace tolvane::engine {
 /// soft patches under props.
 class GroundPainter {
 public:
+    /// Starts making the grid and the map on other threads. They go to the graphics card when first drawn.
     explicit GroundPainter(const Ground& ground);
 
     /// The fine detail that every ground shares, as a tile.
@@ -17,9 +21,9 @@ public:
 
     const Ground* GetGround() const { return ground.Get(); }
     void PaintPatches(std::span<const Prop> props);
-    void Draw(const Frustum& frustum, const WorldShaders& shaders) const;
+    void Draw(const Frustum& frustum, const WorldShaders& shaders);
     /// With the shader that is in use.
-    void DrawDepth(const Frustum& frustum) const;
+    void DrawDepth(const Frustum& frustum);
 
 private:
     /// A few rows of cells. What is seen is a run of bands, which takes one call for land and one for water.
@@ -31,14 +35,33 @@ private:
         int waterEnd = 0;
     };
 
-    void BuildGrid();
-    void PaintDistances();
+    struct Land;
+    /// What the graphics card is given, made away from the game's thread.
+    struct Made {
+        Batch grid;
+        std::vector<Band> bands;
+        int landIndexCount = 0;
+        Bitmap map;
+    };
+
+    struct Spot {
+        Vec2 center;
+        Patch patch;
+    };
+
+    static Made Make(const Land& land, PixelSize mapSize);
+    static void BuildGrid(const Land& land, Made& made);
+    static void PaintDistances(const Land& land, Bitmap& map);
+    void Finish();
+    void RepaintPatches();
     void PaintPatch(Vec2 center, float radius, float towards);
     Vec2 TexelCenter(int x, int y) const;
     Band SeenBands(const Frustum& frustum) const;
     void SetPaint(const Shader& shader) const;
 
     Ref<const Ground> ground;
+    std::future<Made> making;  ///< Until first drawn.
+    std::vector<Spot> patches;
     Bitmap map;  ///< Distance to a path, distance to a river, light left by patches, broad noise.
     GpuTexture mapTexture;
     Geometry grid = MakeBatchGeometry();

@@ -25,7 +25,7 @@ bool SceneryCache::Refresh(LayerMask layers) {
 void SceneryCache::Draw(const Frustum& frustum, const WorldShaders& shaders) {
     shaders.plain.Use();
     ForEachSeen(frustum, [](const Geometry& chunk) { chunk.Draw(); });
-    for (const GroundPainter& ground : grounds) {
+    for (GroundPainter& ground : grounds) {
         grain.value().Bind(kGrainUnit);
         ground.Draw(frustum, shaders);
     }
@@ -64,7 +64,7 @@ void SceneryCache::MergeSeen(const Frustum& frustum) {
 
 void SceneryCache::DrawDepth(const Frustum& frustum) {
     ForEachSeen(frustum, [](const Geometry& chunk) { chunk.DrawOthers(); });
-    for (const GroundPainter& ground : grounds) {
+    for (GroundPainter& ground : grounds) {
         ground.DrawDepth(frustum);
     }
 }
