@@ -100,19 +100,27 @@ GroundPainter::GroundPainter(const Ground& ground)
                         [land = std::move(land), size = mapTexture.Size()] { return Make(land, size); });
 }
 
-GpuTexture GroundPainter::MakeGrain() {
-    Bitmap grain({kGrainPixels, kGrainPixels});
-    InParallel(kGrainPixels, [&](int y) {
-        for (int x = 0; x < kGrainPixels; ++x) {
-            const Vec2 point = Vec2{static_cast<float>(x), static_cast<float>(y)} / kGrainPixels;
-            const float wobble = Lerp(TileNoise(point, 20, 1), TileNoise(point, 57, 2), 0.22f);
-            const float dapples = Lerp(Spots(point, 13, 3), Spots(point, 22, 5), 0.5f);
-            grain.Set(x, y, {wobble, dapples, Flagstones(point), Spots(point, 29, 4)});
-        }
+GroundGrain::GroundGrain() {
+    painting = std::async(std::launch::async, [] {
+        Bitmap grain({kGrainPixels, kGrainPixels});
+        InParallel(kGrainPixels, [&](int y) {
+            for (int x = 0; x < kGrainPixels; ++x) {
+                const Vec2 point = Vec2{static_cast<float>(x), static_cast<float>(y)} / kGrainPixels;
+                const float wobble = Lerp(TileNoise(point, 20, 1), TileNoise(point, 57, 2), 0.22f);
+                const float dapples = Lerp(Spots(point, 13, 3), Spots(point, 22, 5), 0.5f);
+                grain.Set(x, y, {wobble, dapples, Flagstones(point), Spots(point, 29, 4)});
+            }
+        });
+        return grain;
     });
-    GpuTexture texture(grain);
-    texture.SetRepeating();
-    return texture;
+}
+
+void GroundGrain::Bind(int unit) {
+    if (!texture) {
+        texture.emplace(painting.get());
+        texture->SetRepeating();
+    }
+    texture->Bind(unit);
 }
 
 void GroundPainter::PaintPatches(std::span<const Prop> props) {

@@ -9,15 +9,25 @@
 
 namespace tolvane::engine {
 
+/// The fine detail that every ground shares, as a tile. It is painted on another thread from when it is
+/// made, and goes to the graphics card when first bound.
+class GroundGrain {
+public:
+    GroundGrain();
+
+    void Bind(int unit);
+
+private:
+    std::future<Bitmap> painting;
+    std::optional<GpuTexture> texture;
+};
+
 /// Draws one Ground: its grid, and a map over it from which the shader paints paths, banks, water and the
 /// soft patches under props.
 class GroundPainter {
 public:
     /// Starts making the grid and the map on other threads. They go to the graphics card when first drawn.
     explicit GroundPainter(const Ground& ground);
-
-    /// The fine detail that every ground shares, as a tile.
-    static GpuTexture MakeGrain();
 
     const Ground* GetGround() const { return ground.Get(); }
     void PaintPatches(std::span<const Prop> props);

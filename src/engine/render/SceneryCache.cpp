@@ -102,7 +102,7 @@ void SceneryCache::RefreshGrounds(LayerMask layers, std::span<const Prop> props)
         grounds.back().PaintPatches(props);
     });
     if (!grounds.empty() && !grain) {
-        grain = GroundPainter::MakeGrain();
+        grain.emplace();
     }
 }
 

@@ -43,7 +43,7 @@ private:
     LayerMask keptLayers{};
     Chunks chunks;
     std::list<GroundPainter> grounds;
-    std::optional<GpuTexture> grain;
+    std::optional<GroundGrain> grain;
 };
 
 }  // namespace tolvane::engine
