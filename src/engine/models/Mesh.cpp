@@ -4,6 +4,8 @@
 #include <map>
 #include <span>
 
+#include "engine/models/Simplify.h"
+
 namespace tolvane::engine {
 
 namespace {
@@ -11,9 +13,9 @@ namespace {
 constexpr float kWeldsPerUnit = 500.0f;
 constexpr float kAlwaysCastingArea = 0.2f;  ///< A shape with a side this large is never small.
 constexpr float kSmallShare = 0.4f;         ///< Of the side of the mesh's largest shape.
-constexpr float kCoarseShare = 0.3f;        ///< Of a shape's size: vertices nearer than this become one,
-constexpr float kCoarseReach = 0.14f;       ///< unless they are further apart than this.
-constexpr float kOpposedCosine = -0.5f;     ///< The two sides of a sheet stay apart.
+constexpr float kCoarseShare = 0.12f;       ///< Of a mesh's longest side: how far its coarse form may stray,
+constexpr float kCoarseReach = 0.25f;       ///< never further than this,
+constexpr float kShapeShare = 0.3f;         ///< and no further than this of a shape's own longest side.
 constexpr float kLeastKeptArea = 0.5f;  ///< A shape that would shrink to less, as a thin beam does, stays.
 
 float LargestSide(std::span<const Vertex> shape) {
@@ -23,6 +25,11 @@ float LargestSide(std::span<const Vertex> shape) {
     }
     const Vec3 size = bounds.Size();
     return std::max({size.x * size.y, size.y * size.z, size.z * size.x});
+}
+
+float LongestSide(const Bounds& bounds) {
+    const Vec3 size = bounds.Size();
+    return std::max({size.x, size.y, size.z});
 }
 
 /// Unlike Normalized, this keeps the direction of the tiny vectors that small triangles give.
@@ -40,44 +47,6 @@ float Area(const Mesh& mesh) {
         twice += Cross(corner(1) - corner(0), corner(2) - corner(0)).Length();
     }
     return twice / 2;
-}
-
-/// Each cluster of near vertices becomes one at their middle.
-Mesh Welded(const Mesh& shape) {
-    struct Cluster {
-        Vertex first;
-        Vec3 positions, normals;
-        float count = 0.0f;
-    };
-
-    const Bounds near =
-        Bounds::Around(kZero, Min(shape.bounds.Size() * kCoarseShare, kOne * kCoarseReach) * 2);
-    std::vector<Cluster> clusters;
-    std::vector<std::uint32_t> clusterOf;
-    for (const Vertex& vertex : shape.vertices) {
-        const auto found = std::ranges::find_if(clusters, [&](const Cluster& cluster) {
-            return near.Contains(vertex.position - cluster.first.position) &&
-                   Dot(vertex.normal, cluster.first.normal) > kOpposedCosine;
-        });
-        clusterOf.push_back(static_cast<std::uint32_t>(found - clusters.begin()));
-        Cluster& cluster = found == clusters.end() ? clusters.emplace_back(Cluster{vertex}) : *found;
-        cluster.positions += vertex.position;
-        cluster.normals += vertex.normal;
-        ++cluster.count;
-    }
-    Mesh welded;
-    for (auto& [vertex, positions, normals, count] : clusters) {
-        vertex.position = positions / count;
-        vertex.normal = Direction(normals);
-        welded.AddVertex(vertex);
-    }
-    for (std::size_t i = 0; i < shape.indices.size(); i += 3) {
-        const auto corner = [&](std::size_t which) { return clusterOf[shape.indices[i + which]]; };
-        if (corner(0) != corner(1) && corner(1) != corner(2) && corner(2) != corner(0)) {
-            welded.AddTriangle(corner(0), corner(1), corner(2));
-        }
-    }
-    return welded;
 }
 
 }  // namespace
@@ -211,9 +180,11 @@ const std::vector<std::uint32_t>& Mesh::ShadowIndices() const {
 const Mesh& Mesh::Coarse() const {
     if (!coarse) {
         Mesh whole;
+        const float tolerance = std::min(LongestSide(bounds) * kCoarseShare, kCoarseReach);
         for (const Mesh& shape : SplitIntoShapes()) {
-            const Mesh welded = Welded(shape);
-            whole.Append(Area(welded) >= Area(shape) * kLeastKeptArea ? welded : shape);
+            const Mesh simpler =
+                Simplified(shape, std::min(tolerance, LongestSide(shape.bounds) * kShapeShare));
+            whole.Append(Area(simpler) >= Area(shape) * kLeastKeptArea ? simpler : shape);
         }
         coarse = std::make_shared<const Mesh>(std::move(whole));
     }

@@ -38,15 +38,19 @@ void SceneryCache::MergeSeen(const Frustum& frustum) {
             unmerged.push_back(&chunk);
         }
     }
-    // A mesh makes its coarse form and its shadow's triangles when first asked; they are asked for here, so
-    // that the chunks that share it can then be merged side by side.
+    // A mesh makes its coarse form and its shadow's triangles when first asked; they are asked for here, each
+    // mesh on one thread, so that the chunks that share it can then be merged side by side.
+    std::vector<const Mesh*> casters;
     for (const Chunk* chunk : unmerged) {
         for (const Prop& prop : chunk->props) {
             if (prop.castsShadow) {
-                prop.mesh->Coarse().ShadowIndices();
+                casters.push_back(prop.mesh);
             }
         }
     }
+    std::ranges::sort(casters);
+    casters.erase(std::ranges::unique(casters).begin(), casters.end());
+    InParallel(static_cast<int>(casters.size()), [&](int i) { casters[i]->Coarse().ShadowIndices(); });
     // A few at a time, so that the triangles waiting to be uploaded never add up to much.
     std::vector<Batch> merged(std::min(unmerged.size(), kChunksMergedTogether));
     for (std::size_t first = 0; first < unmerged.size(); first += merged.size()) {
