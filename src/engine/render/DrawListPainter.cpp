@@ -106,12 +106,14 @@ void DrawListPainter::UploadNewTextures(std::span<const Texture* const> textures
     }
 }
 
-/// The silhouettes mark the stencil, and the swollen hulls then show only where it is not marked.
+/// The silhouettes mark the stencil alone, and the swollen hulls then show only where it is not marked.
 void DrawListPainter::DrawOutlines() const {
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_NOTEQUAL, 1, 1);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     Of(Pass::silhouettes).Draw();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     Gpu::SetCulling(false);
     Of(Pass::outlines).Draw();
     Gpu::SetCulling(true);
