@@ -38,14 +38,22 @@ struct PackedVertex {
     Vec2 uv;
 };
 
-/// Where triangles are looked at from: from a point, along a direction, or with neither from every side.
+/// Where triangles are looked at from: from a point, from anywhere in a box, along a direction, or with none
+/// of these from every side.
 struct Viewpoint {
     std::optional<Vec3> eye;
+    std::optional<Bounds> eyes;
     Vec3 direction;
 
     /// Whether the outside of a clockwise triangle shows.
     bool Sees(Vec3 a, Vec3 b, Vec3 c) const {
-        return Dot(Cross(b - a, c - a), eye ? a - *eye : direction) <= 0.0f;
+        const Vec3 normal = Cross(b - a, c - a);
+        if (eyes) {
+            const Vec3 reach = eyes->Size() / 2;
+            return Dot(normal, a - eyes->Center()) <=
+                   std::abs(normal.x) * reach.x + std::abs(normal.y) * reach.y + std::abs(normal.z) * reach.z;
+        }
+        return Dot(normal, eye ? a - *eye : direction) <= 0.0f;
     }
 };
 

@@ -7,6 +7,9 @@ namespace tolvane::engine {
 namespace {
 constexpr float kChunkSide = 7.0f;  ///< Smaller chunks waste fewer triangles off screen, and take more calls.
 constexpr std::size_t kChunksMergedTogether = 16;
+/// How far the camera may go from where it was when a chunk was merged, along each axis, before the chunk is
+/// merged again for where it is. Nearer leaves out more, and merges more often.
+constexpr float kEyeReach = 6.0f;
 }  // namespace
 
 bool SceneryCache::Refresh(LayerMask layers) {
@@ -22,6 +25,10 @@ bool SceneryCache::Refresh(LayerMask layers) {
     return true;
 }
 
+void SceneryCache::LookFrom(const View& view) {
+    eye = view.slant == 0.0f && view.orthographicSize <= 0.0f ? std::optional(view.position) : std::nullopt;
+}
+
 void SceneryCache::Draw(const Frustum& frustum, const WorldShaders& shaders) {
     shaders.plain.Use();
     ForEachSeen(frustum, [](const Geometry& chunk) { chunk.Draw(); });
@@ -34,7 +41,7 @@ void SceneryCache::Draw(const Frustum& frustum, const WorldShaders& shaders) {
 void SceneryCache::MergeSeen(const Frustum& frustum) {
     std::vector<Chunk*> unmerged;
     for (auto& [place, chunk] : chunks) {
-        if (!chunk.geometry && frustum.Sees(chunk.bounds)) {
+        if ((!chunk.geometry || !IsMergedFor(chunk)) && frustum.Sees(chunk.bounds)) {
             unmerged.push_back(&chunk);
         }
     }
@@ -52,15 +59,19 @@ void SceneryCache::MergeSeen(const Frustum& frustum) {
     casters.erase(std::ranges::unique(casters).begin(), casters.end());
     InParallel(static_cast<int>(casters.size()), [&](int i) { casters[i]->Coarse().ShadowIndices(); });
     // A few at a time, so that the triangles waiting to be uploaded never add up to much.
+    const std::optional<Bounds> seenFrom =
+        eye ? std::optional(Bounds::Around(*eye, kOne * (2 * kEyeReach))) : std::nullopt;
     std::vector<Batch> merged(std::min(unmerged.size(), kChunksMergedTogether));
     for (std::size_t first = 0; first < unmerged.size(); first += merged.size()) {
         const std::size_t count = std::min(merged.size(), unmerged.size() - first);
-        InParallel(static_cast<int>(count), [&](int i) { Merge(*unmerged[first + i], merged[i]); });
+        InParallel(static_cast<int>(count),
+                   [&](int i) { Merge(*unmerged[first + i], {.eyes = seenFrom}, merged[i]); });
         for (std::size_t i = 0; i < count; ++i) {
+            Chunk& chunk = *unmerged[first + i];
             Batch& batch = merged[i];
-            unmerged[first + i]
-                ->geometry.emplace(MakeBatchGeometry())
+            chunk.geometry.emplace(MakeBatchGeometry())
                 .Upload(batch.vertices, batch.indices, batch.shadowIndices);
+            chunk.seenFrom = seenFrom;
             batch.Clear();
         }
     }
@@ -120,9 +131,13 @@ void SceneryCache::ForEachSeen(const Frustum& frustum, Visit visit) {
     }
 }
 
-void SceneryCache::Merge(const Chunk& chunk, Batch& into) {
+bool SceneryCache::IsMergedFor(const Chunk& chunk) const {
+    return eye ? chunk.seenFrom && chunk.seenFrom->Contains(*eye) : !chunk.seenFrom;
+}
+
+void SceneryCache::Merge(const Chunk& chunk, const Viewpoint& viewpoint, Batch& into) {
     for (const Prop& prop : chunk.props) {
-        into.Add(*prop.mesh, prop.placement, {.color = prop.tint});
+        into.Add(*prop.mesh, prop.placement, {.color = prop.tint}, 0, {}, viewpoint);
         if (prop.castsShadow) {
             into.AddShadow(*prop.mesh, prop.placement);
         }

@@ -47,6 +47,7 @@ void WorldPainter::Draw(const Camera& camera, const RenderTarget* target, PixelS
     // A prop that the list found moving for the first time leaves the scenery at once, or else only in the
     // next picture, when the list is made on another thread.
     const bool sceneryChanged = scenery.Refresh(camera.Layers());
+    scenery.LookFrom(view);
     const Vec2 drawnPixels = view.pixels * quality.scale;
     Resize({CeilToInt(drawnPixels.x), CeilToInt(drawnPixels.y)});
     Gpu::BeginOpaque();

@@ -95,6 +95,15 @@ TEST_F(RendererTest, SceneryAndItsKeptShadowFollowEveryChange) {
     EXPECT_LT(Seen(4, 5).r, sunlit * 0.8f);
 }
 
+TEST_F(RendererTest, SceneryShowsTheSidesThatTheCameraComesRoundTo) {
+    camera->orthographicSize = 0.0f;
+    AddBlock(kZero, "FF0000", "still: true");
+    for (const float height : {30.0f, 24.0f, -30.0f, 30.0f}) {  // Near where it was, then far.
+        camera->transform->SetPose({0, height, 0}, Quat::Euler({height > 0 ? 90.0f : -90.0f, 0, 0}));
+        EXPECT_THAT(Seen(0, 0), Shows(kRed)) << height;
+    }
+}
+
 TEST_F(RendererTest, WhatIsSeeThroughBlendsFromFarToNear) {
     AddBlock({0, 6, 0}, "FF0000", "tint: FFFFFF80");
     AddBlock({0, 3, 0}, "00FF00", "blend: additive");
