@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::array<Quality, 3> kQualities{{{1024, false, false, Quality::Edges::jagged, 0.667f},
                                              {1024, true, true, Quality::Edges::smoothed},
-                                             {1536, true, true, Quality::Edges::multisampled}}};
+                                             {1536, true, true, Quality::Edges::smoothed}}};
 
 constexpr double kWaterPeriod = 3600.0;  ///< Seconds. The water's time wraps before a float grows coarse.
 constexpr std::array<VertexAttribute, 1> kScreenLayout{{{.count = 2}}};
@@ -82,12 +82,7 @@ void WorldPainter::Resize(PixelSize size) {
     if (frame && frame->Size() == size) {
         return;
     }
-    if (quality.edges == Quality::Edges::multisampled) {
-        frame.emplace(size, RenderTarget::Kind::multisampled);
-        resolved.emplace(size, RenderTarget::Kind::color);
-    } else {
-        frame.emplace(size, RenderTarget::Kind::scene);
-    }
+    frame.emplace(size, RenderTarget::Kind::scene);
 }
 
 void WorldPainter::Present(const RenderTarget& drawn, const RenderTarget* target, PixelSize size) const {
@@ -97,10 +92,6 @@ void WorldPainter::Present(const RenderTarget& drawn, const RenderTarget* target
         drawn.Texture().Bind(kPictureUnit);
         smoothing.Use();
         wholeScreen.Draw();
-    } else if (resolved && !target) {
-        // Samples can only be merged into the very same format, which a window need not have.
-        drawn.CopyTo(&*resolved);
-        resolved->CopyTo(nullptr);
     } else {
         drawn.CopyTo(target, size);
     }

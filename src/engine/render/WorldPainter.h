@@ -9,7 +9,7 @@ namespace tolvane::engine {
 
 /// What a level of quality pays for.
 struct Quality {
-    enum class Edges { jagged, smoothed, multisampled };
+    enum class Edges { jagged, smoothed };
 
     /// Levels outside 0 to 2 read as the nearest.
     static const Quality& OfLevel(int level);
@@ -43,7 +43,6 @@ private:
     DrawList list;
     DrawListPainter painter;
     std::optional<RenderTarget> frame;
-    std::optional<RenderTarget> resolved;
     std::optional<SideThread> listMaker;  ///< Without moving shadows.
 };
 
