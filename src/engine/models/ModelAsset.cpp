@@ -136,18 +136,28 @@ int ModelAsset::FindPiece(std::string_view name) const {
     return found == pieces.end() ? -1 : static_cast<int>(found - pieces.begin());
 }
 
+const Mesh& ModelAsset::WholeMesh() const {
+    const Meshes& built = Built();
+    return built.whole ? *built.whole : built.pieces.front();
+}
+
 const ModelAsset::Meshes& ModelAsset::Built() const {
     if (!meshes) {
         Meshes& built = meshes.emplace();
         MeshBuilder builder(built.colorNames);
+        if (pieces.size() > 1 || pieces.front().hidden) {
+            built.whole.emplace();
+        }
         for (const Piece& piece : pieces) {
             builder.Add(built.pieces.emplace_back(), piece.shapes, {.repaints = colors});
-            if (!piece.hidden) {
-                built.whole.Append(built.pieces.back());
+            if (built.whole && !piece.hidden) {
+                built.whole->Append(built.pieces.back());
             }
             built.pieces.back().ShrinkToFit();
         }
-        built.whole.ShrinkToFit();
+        if (built.whole) {
+            built.whole->ShrinkToFit();
+        }
     }
     return *meshes;
 }

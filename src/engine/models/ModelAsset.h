@@ -31,7 +31,7 @@ public:
     int FindPiece(std::string_view name) const;
     const Mesh& PieceMesh(int piece) const { return Built().pieces.at(piece); }
     /// All pieces that are not hidden, as one mesh.
-    const Mesh& WholeMesh() const { return Built().whole; }
+    const Mesh& WholeMesh() const;
     /// The names of the paints it uses, by the slot that its vertices give.
     const std::vector<std::string>& ColorNames() const { return Built().colorNames; }
     const Repaints& OwnPaints() const { return colors; }
@@ -43,7 +43,8 @@ public:
 private:
     struct Meshes {
         std::vector<Mesh> pieces;
-        Mesh whole;
+        /// None when the model is one piece, shown, which is then the whole: most models are.
+        std::optional<Mesh> whole;
         std::vector<std::string> colorNames;
     };
 
