@@ -30,11 +30,13 @@ Node Convert(const YAML::Node& source, std::string_view file, int depth) {
         node.quoted = source.Tag() == "!";
     } else if (source.IsSequence()) {
         node.kind = Node::Kind::List;
+        node.items.reserve(source.size());
         for (const YAML::Node& item : source) {
             node.items.push_back(Convert(item, file, depth + 1));
         }
     } else if (source.IsMap()) {
         node.kind = Node::Kind::Map;
+        node.items.reserve(source.size());
         for (const auto& member : source) {
             Node value = Convert(member.second, file, depth + 1);
             value.key = member.first.Scalar();
