@@ -12,7 +12,6 @@ using Pass = DrawList::Pass;
 
 constexpr int kTexturePixels = 256;
 constexpr int kMipLevels = 5;
-constexpr int kFewestLayers = 8;
 
 Bitmap Premultiplied(Bitmap bitmap) {
     for (int y = 0; y < bitmap.size.height; ++y) {
@@ -37,9 +36,9 @@ Bitmap Halved(const Bitmap& bitmap) {
 
 }  // namespace
 
-DrawListPainter::DrawListPainter() {
+DrawListPainter::DrawListPainter(int fewestLayers) {
     std::generate_n(std::back_inserter(batches), DrawList::kPassCount, MakeBatchGeometry);
-    MakeLayers(kFewestLayers);
+    MakeLayers(fewestLayers);
 }
 
 void DrawListPainter::Upload(const DrawList& list) {

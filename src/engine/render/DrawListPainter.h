@@ -8,7 +8,11 @@ namespace tolvane::engine {
 /// Draws the batches of one draw list, with one call each.
 class DrawListPainter {
 public:
-    DrawListPainter();
+    /// A model's picture takes a texture or two; the world's list of things between 17 and 32.
+    static constexpr int kFewestLayersOfPicture = 2;
+    static constexpr int kFewestLayersOfWorld = 8;
+
+    explicit DrawListPainter(int fewestLayers = kFewestLayersOfWorld);
 
     void Upload(const DrawList& list);
     /// Its other triangles are those that cast shadows.

@@ -141,9 +141,9 @@ void GroundPainter::Draw(const Frustum& frustum, const WorldShaders& shaders) {
     Finish();
     const Band seen = SeenBands(frustum);
     mapTexture.Bind(kPictureUnit);
-    SetPaint(shaders.land);
+    SetPaint(shaders.land.value());
     grid.Draw(seen.firstLandIndex, seen.landEnd - seen.firstLandIndex);
-    SetPaint(shaders.water);
+    SetPaint(shaders.water.value());
     grid.Draw(landIndexCount + seen.firstWaterIndex, seen.waterEnd - seen.firstWaterIndex);
 }
 

@@ -29,9 +29,9 @@ private:
     /// Made for a picture, and let go when none has been taken for a while: most screens take their pictures
     /// once, when they open.
     struct Tools {
-        WorldShaders shaders{WorldShaders::Shadows::none};
+        WorldShaders shaders{WorldShaders::Shadows::none, WorldShaders::Ground::none};
         DrawList list;
-        DrawListPainter painter;
+        DrawListPainter painter{DrawListPainter::kFewestLayersOfPicture};
     };
 
     std::unique_ptr<Tools> tools;

@@ -27,6 +27,9 @@ WorldPainter::WorldPainter(const Quality& quality)
     if (!quality.movingShadows) {
         listMaker.emplace();
     }
+    if (quality.edges == Quality::Edges::smoothed) {
+        smoothing.emplace(MakeSmoothingShader());
+    }
     wholeScreen.Upload(std::array<Vec2, 3>{{{-1, -1}, {-1, 3}, {3, -1}}}, std::array{0U, 1U, 2U});
 }
 
@@ -90,7 +93,7 @@ void WorldPainter::Present(const RenderTarget& drawn, const RenderTarget* target
         RenderTarget::UseOrWindow(target, drawn.Size());
         Gpu::SetBlending(false);
         drawn.Texture().Bind(kPictureUnit);
-        smoothing.Use();
+        smoothing->Use();
         wholeScreen.Draw();
     } else {
         drawn.CopyTo(target, size);

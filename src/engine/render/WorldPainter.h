@@ -36,7 +36,7 @@ private:
 
     const Quality& quality;
     WorldShaders shaders{WorldShaders::Shadows::mapped};
-    Shader smoothing = MakeSmoothingShader();
+    std::optional<Shader> smoothing;  ///< Only where the edges are smoothed.
     Geometry wholeScreen;
     ShadowMaps shadows;
     SceneryCache scenery;

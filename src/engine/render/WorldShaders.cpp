@@ -210,15 +210,22 @@ Geometry MakeBatchGeometry() {
     return {kLayout, sizeof(PackedVertex)};
 }
 
-WorldShaders::WorldShaders(Shadows shadows)
+WorldShaders::WorldShaders(Shadows shadows, Ground ground)
     : plain(MakeLitShader(kPlainMain, "", shadows)),
       textured(MakeLitShader(kTexturedMain, "#define TEXTURED\n", shadows)),
-      blended(MakeLitShader(kTexturedMain, "#define TEXTURED\n#define BLENDED\n", Shadows::none)),
-      land(MakeLitShader(kGroundMain, "#define GROUND\n", shadows)),
-      water(MakeLitShader(kGroundMain, "#define GROUND\n#define WATER\n", shadows)) {}
+      blended(MakeLitShader(kTexturedMain, "#define TEXTURED\n#define BLENDED\n", Shadows::none)) {
+    if (ground == Ground::drawn) {
+        land.emplace(MakeLitShader(kGroundMain, "#define GROUND\n", shadows));
+        water.emplace(MakeLitShader(kGroundMain, "#define GROUND\n#define WATER\n", shadows));
+    }
+}
 
 void WorldShaders::SetFrame(const View& view, const Light& light, const View& sunView, float seconds) const {
-    for (const Shader* shader : {&plain, &textured, &blended, &land, &water}) {
+    for (const Shader* shader :
+         {&plain, &textured, &blended, land ? &*land : nullptr, water ? &*water : nullptr}) {
+        if (!shader) {
+            continue;
+        }
         shader->Use();
         shader->Set("uViewMatrix", view.Matrix());
         shader->Set("uSunMatrix", sunView.Matrix());

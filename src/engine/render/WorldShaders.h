@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/models/Lighting.h"
 #include "engine/models/View.h"
 #include "engine/render/gpu/Geometry.h"
@@ -18,8 +20,10 @@ Geometry MakeBatchGeometry();
 class WorldShaders {
 public:
     enum class Shadows { none, mapped };
+    /// Pictures of models alone need no programs for the ground.
+    enum class Ground { none, drawn };
 
-    explicit WorldShaders(Shadows shadows);
+    explicit WorldShaders(Shadows shadows, Ground ground = Ground::drawn);
 
     /// `sunView` is the view that the shadow maps were drawn from.
     void SetFrame(const View& view, const Light& light, const View& sunView, float seconds) const;
@@ -27,8 +31,8 @@ public:
     Shader plain;
     Shader textured;
     Shader blended;
-    Shader land;
-    Shader water;
+    std::optional<Shader> land;
+    std::optional<Shader> water;
 };
 
 /// Draws depth alone. It takes `uViewMatrix`.
