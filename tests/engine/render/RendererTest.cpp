@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include "apps/allocations/Allocations.h"
 #include "engine/models/Model.h"
 #include "engine/models/Outline.h"
@@ -74,6 +76,31 @@ TEST_F(RendererTest, ThePictureIsNeitherBlankNorMirroredAtAnyQuality) {
         EXPECT_THAT(Seen(-5, 5), Shows(kGreen)) << quality;
         EXPECT_THAT(Seen(5, -5), Shows(kBlue)) << quality;
         EXPECT_THAT(Seen(-5, -5), Shows(kBlack)) << quality;
+    }
+}
+
+TEST_F(RendererTest, TheWindowShowsWhatATargetDoesAtAnyQuality) {
+    constexpr PixelSize kWindow{16, 16};  ///< The offscreen context's.
+    AddBlock({5, 0, 5}, "FF0000");
+    AddBlock({-5, 0, -5}, "0000FF");
+    for (const int quality : {0, 1, 2}) {
+        renderer.SetQuality(quality);
+        const Bitmap captured = renderer.Capture(kWindow);
+        renderer.Draw(kWindow);
+        Bitmap shown(kWindow);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, kWindow.width, kWindow.height, GL_RGBA, GL_UNSIGNED_BYTE, shown.bytes.data());
+        int different = 0;
+        int red = 0;
+        for (int y = 0; y < kWindow.height; ++y) {
+            for (int x = 0; x < kWindow.width; ++x) {
+                const Color off = captured.At(x, y) - shown.At(x, kWindow.height - 1 - y);
+                different += std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) > 0.02f ? 1 : 0;
+                red += captured.At(x, y).r > 0.4f ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(different, 0) << quality;
+        EXPECT_GT(red, 0) << quality;
     }
 }
 
