@@ -52,7 +52,6 @@ int Fail(const std::exception& error, int status) {
 
 int main(int argc, char** argv) try {
     tolvane::engine::Heap::ShareAmongThreads();
-    tolvane::engine::Heap::GiveLargeBlocksBack();
     CLI::App app("Measures Tolvane. Prints a table and, last, one JSON object.", "tolvane-bench");
     app.require_subcommand(1);
     AddBattleCommand(app);

@@ -73,7 +73,6 @@ std::optional<int> CommandLine::Parse(int count, const char* const* arguments) {
 
 int CommandLine::Run(int (*main)(int, const char* const*), int count, const char* const* arguments) {
     engine::Heap::ShareAmongThreads();
-    engine::Heap::GiveLargeBlocksBack();
     try {
         return main(count, arguments);
     } catch (const std::exception& error) {

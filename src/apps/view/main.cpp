@@ -77,7 +77,6 @@ void Serve(const Request& request) {
 
 int main(int argc, char** argv) {
     tolvane::engine::Heap::ShareAmongThreads();
-    tolvane::engine::Heap::GiveLargeBlocksBack();
     try {
         CLI::App app("Draws models, templates or a scene into a PNG file, or plays a scene in a window.",
                      "tolvane-view");

@@ -19,13 +19,4 @@ void Heap::ShareAmongThreads() {
 #endif
 }
 
-void Heap::GiveLargeBlocksBack() {
-#ifdef __GLIBC__
-    constexpr int kLargeBlock = 1 << 20;
-    constexpr int kFreeEndKept = 4 << 20;  ///< A heap whose free end grows past this gives it back at once.
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-    mallopt(M_TRIM_THRESHOLD, kFreeEndKept);
-#endif
-}
-
 }  // namespace tolvane::engine

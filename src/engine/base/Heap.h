@@ -12,10 +12,4 @@ void GiveBack();
 /// scene spreads over every processor leave each of those pools holding its peak.
 void ShareAmongThreads();
 
-/// Has blocks of a megabyte and more, such as pictures and buffers of vertices, come from the system and go
-/// back to it as soon as they are freed. By default the allocator raises that bound to the largest block
-/// freed so far, up to 32 MiB: once a large picture has been freed, smaller ones are carved from the heap,
-/// where what they leave when freed stays resident until the heap is trimmed.
-void GiveLargeBlocksBack();
-
 }  // namespace tolvane::engine::Heap
