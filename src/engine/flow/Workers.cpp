@@ -78,6 +78,69 @@ void SideThread::Serve(const std::stop_token& stop) {
     }
 }
 
+Crew::Crew(int helpers) {
+    for (int i = 0; i < helpers; ++i) {
+        threads.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
+    }
+}
+
+Crew::~Crew() {
+    for (std::jthread& thread : threads) {
+        thread.request_stop();
+    }
+    changed.notify_all();
+}
+
+void Crew::Share(int count, const std::function<void(int index)>& work) {
+    if (count <= 0) {
+        return;
+    }
+    {
+        const std::scoped_lock lock(mutex);
+        job = &work;
+        jobCount = count;
+        next = 0;
+        working = static_cast<int>(threads.size());
+        ++round;
+    }
+    changed.notify_all();
+    TakeTurns();
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return working == 0; });
+    job = nullptr;
+    if (const std::exception_ptr failed = std::exchange(failure, nullptr)) {
+        lock.unlock();
+        std::rethrow_exception(failed);
+    }
+}
+
+void Crew::TakeTurns() {
+    for (int index = next++; index < jobCount; index = next++) {
+        try {
+            (*job)(index);
+        } catch (...) {
+            const std::scoped_lock lock(mutex);
+            if (!failure) {
+                failure = std::current_exception();
+            }
+        }
+    }
+}
+
+void Crew::Serve(const std::stop_token& stop) {
+    int joined = 0;
+    std::unique_lock lock(mutex);
+    while (changed.wait(lock, stop, [&] { return round != joined; })) {
+        joined = round;
+        lock.unlock();
+        TakeTurns();
+        lock.lock();
+        if (--working == 0) {
+            changed.notify_all();
+        }
+    }
+}
+
 Workers::Workers(bool lockstep) : lockstep(lockstep) {}
 
 Workers::~Workers() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -39,6 +40,37 @@ private:
     bool busy = false;
     std::exception_ptr failure;
     std::jthread thread;  ///< Last, so that it stops before the rest goes.
+};
+
+/// Threads kept for work that a frame shares out, such as placing the triangles of a picture's list. Starting
+/// threads for it every frame would cost more than the work.
+class Crew {
+public:
+    /// With `helpers` threads beside the caller's.
+    explicit Crew(int helpers);
+    ~Crew();
+    Crew(const Crew&) = delete;
+    Crew& operator=(const Crew&) = delete;
+
+    int Size() const { return static_cast<int>(threads.size()) + 1; }
+    /// Calls `work` for every index below `count`, on the crew and the caller's thread, and returns when all
+    /// are done. A call may change only what is its index's own. What one throws comes out, the first only.
+    void Share(int count, const std::function<void(int index)>& work);
+
+private:
+    void Serve(const std::stop_token& stop);
+    /// Takes indices until none are left.
+    void TakeTurns();
+
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    const std::function<void(int)>* job = nullptr;
+    int jobCount = 0;
+    std::atomic<int> next = 0;
+    int round = 0;    ///< Goes up with each Share, so that a helper joins each once.
+    int working = 0;  ///< Helpers still in this round.
+    std::exception_ptr failure;
+    std::vector<std::jthread> threads;  ///< Last, so that they stop before the rest goes.
 };
 
 /// Does slow work off the main thread, and hands the results over at the start of a frame.

@@ -108,6 +108,24 @@ void Batch::AddShadow(const Mesh& mesh, const Affine& placement, Vec3 sunlight) 
             PlacedBy(caster, placement), [](const Vertex&, Vec3 position) { return PackedVertex{position}; });
 }
 
+Batch::Place Batch::MakeRoom(const Batch& part) {
+    const Place place{vertices.size(), indices.size(), shadowIndices.size()};
+    vertices.resize(place.vertex + part.vertices.size());
+    indices.resize(place.index + part.indices.size());
+    shadowIndices.resize(place.shadowIndex + part.shadowIndices.size());
+    return place;
+}
+
+void Batch::Fill(const Batch& part, Place place) {
+    const auto offset = [](std::size_t at) { return static_cast<std::ptrdiff_t>(at); };
+    std::ranges::copy(part.vertices, vertices.begin() + offset(place.vertex));
+    const auto shifted = [base = static_cast<std::uint32_t>(place.vertex)](std::uint32_t index) {
+        return index + base;
+    };
+    std::ranges::transform(part.indices, indices.begin() + offset(place.index), shifted);
+    std::ranges::transform(part.shadowIndices, shadowIndices.begin() + offset(place.shadowIndex), shifted);
+}
+
 void Batch::Clear() {
     shadowIndices.clear();
     vertices.clear();

@@ -36,6 +36,8 @@ struct PackedVertex {
     std::array<std::uint8_t, 4> color{};
     std::array<std::uint8_t, 4> glowLayerAdditive{};
     Vec2 uv;
+
+    bool operator==(const PackedVertex&) const = default;
 };
 
 /// Where triangles are looked at from: from a point, from anywhere in a box, along a direction, or with none
@@ -73,6 +75,16 @@ public:
                  const Viewpoint& viewpoint = {});
     /// The shadow that the mesh casts, in the light that falls along `sunlight` or in any.
     void AddShadow(const Mesh& mesh, const Affine& placement, Vec3 sunlight = {});
+    /// Where a part that is copied in begins.
+    struct Place {
+        std::size_t vertex = 0;
+        std::size_t index = 0;
+        std::size_t shadowIndex = 0;
+    };
+    /// Makes room at the end for all of `part`, which Fill then copies there. Parts can be filled side by
+    /// side.
+    Place MakeRoom(const Batch& part);
+    void Fill(const Batch& part, Place place);
     /// Keeps the memory.
     void Clear();
 

@@ -1,6 +1,7 @@
 #include "engine/models/DrawList.h"
 
 #include <stdexcept>
+#include <thread>
 
 #include "engine/models/Texture.h"
 
@@ -18,6 +19,11 @@ constexpr Color kSpotColor{0.05f, 0.05f, 0.2f, 0.4f};
 // Square pixels of a mesh's box for each of its triangles, below which it is drawn coarse.
 constexpr float kSmallestTriangle = 2.0f;
 constexpr float kSmallestThriftyTriangle = 16.0f;
+
+// Placing a figure's vertices takes some microseconds; sharing out less than this costs more than it saves.
+constexpr std::size_t kLeastPlacingShare = 2000;  ///< Vertices.
+constexpr std::size_t kPlacingSharesPerThread = 3;
+constexpr std::size_t kMostPlacingThreads = 8;
 
 Viewpoint ViewpointOf(const View& view) {
     if (view.slant != 0.0f) {
@@ -48,6 +54,8 @@ void DrawList::Begin(const View& newView, Vec3 sunlight, bool thrifty) {
     isThrifty = thrifty;
     std::ranges::for_each(batches, &Batch::Clear);
     runs.clear();
+    placings.clear();
+    placingColors.clear();
     spotCasters.clear();
     decals.clear();
     surfaces.clear();
@@ -56,6 +64,7 @@ void DrawList::Begin(const View& newView, Vec3 sunlight, bool thrifty) {
 }
 
 void DrawList::End() {
+    PlaceDeferred();
     for (const Bounds& caster : spotCasters) {
         LaySpotShadow(caster);
     }
@@ -76,15 +85,31 @@ void DrawList::Add(const Mesh& mesh, const Affine& placement, const Material& ma
         return;
     }
     const Pass pass = PassOf(material);
-    BatchOf(pass).Add(material.texture ? mesh : AtItsSize(mesh, bounds), placement, material,
-                      LayerOf(material.texture), colors, viewpoint);
-    if (pass == Pass::clear) {
-        CloseRun(bounds.Center());
-    } else if (pass == Pass::solid && material.castsShadow) {
+    const Mesh& drawn = material.texture ? mesh : AtItsSize(mesh, bounds);
+    const int layer = LayerOf(material.texture);
+    if (pass != Pass::solid && pass != Pass::textured) {
+        BatchOf(pass).Add(drawn, placement, material, layer, colors, viewpoint);
+        if (pass == Pass::clear) {
+            CloseRun(bounds.Center());
+        }
+        return;
+    }
+    placings.push_back({.kind = Placing::Kind::drawn,
+                        .pass = pass,
+                        .layer = layer,
+                        .mesh = &drawn,
+                        .placement = placement,
+                        .material = material,
+                        .firstColor = placingColors.size(),
+                        .colorCount = colors.size()});
+    placingColors.insert(placingColors.end(), colors.begin(), colors.end());
+    if (pass == Pass::solid && material.castsShadow) {
         if (isThrifty) {
             AddSpotCaster(bounds);
         } else {
-            BatchOf(pass).AddShadow(mesh, placement, shadowPerHeight);
+            mesh.Coarse().ShadowIndices();  // Worked out here, as the crew may not.
+            placings.push_back(
+                {.kind = Placing::Kind::shadow, .pass = pass, .mesh = &mesh, .placement = placement});
         }
     }
 }
@@ -126,8 +151,18 @@ void DrawList::AddQuad(Vec3 center, Vec3 right, Vec3 up, const Material& materia
 void DrawList::AddOutline(const Mesh& mesh, const Affine& placement, Color color, float width) {
     if (const Bounds bounds = mesh.bounds.Placed(placement); frustum.Sees(bounds)) {
         const Mesh& drawn = AtItsSize(mesh, bounds);
-        BatchOf(Pass::silhouettes).Add(drawn, placement, {.color = kClear}, 0, {}, viewpoint);
-        BatchOf(Pass::outlines).AddHull(drawn, placement, color, width, viewpoint);
+        drawn.HullNormals();  // Worked out here, as the crew may not.
+        placings.push_back({.kind = Placing::Kind::drawn,
+                            .pass = Pass::silhouettes,
+                            .mesh = &drawn,
+                            .placement = placement,
+                            .material = {.color = kClear}});
+        placings.push_back({.kind = Placing::Kind::hull,
+                            .pass = Pass::outlines,
+                            .mesh = &drawn,
+                            .placement = placement,
+                            .material = {.color = color},
+                            .width = width});
     }
 }
 
@@ -164,6 +199,71 @@ const Mesh& DrawList::AtItsSize(const Mesh& mesh, const Bounds& bounds) const {
     const float area = bounds.Size().SqrLength() / 3 * pixelsPerUnit * pixelsPerUnit;
     const float smallest = isThrifty ? kSmallestThriftyTriangle : kSmallestTriangle;
     return area < smallest * static_cast<float>(mesh.TriangleCount()) ? mesh.Coarse() : mesh;
+}
+
+void DrawList::PlaceDeferred() {
+    std::size_t work = 0;
+    for (const Placing& placing : placings) {
+        work += placing.mesh->vertices.size();
+    }
+    static const std::size_t threads =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostPlacingThreads);
+    const std::size_t shares =
+        threads == 1 ? 1 : std::min(work / kLeastPlacingShare, kPlacingSharesPerThread * threads);
+    if (shares <= 1) {
+        for (const Placing& placing : placings) {
+            Place(placing, batches);
+        }
+        return;
+    }
+    if (!crew) {
+        crew = std::make_unique<Crew>(static_cast<int>(threads) - 1);
+    }
+    // In shares of about equal work, more than there are threads, so that none waits long for the last. The
+    // placings keep their order within a share, and the shares theirs.
+    shareEnds.clear();
+    std::size_t done = 0;
+    for (std::size_t i = 0; i < placings.size(); ++i) {
+        done += placings[i].mesh->vertices.size();
+        while (shareEnds.size() + 1 < shares && done * shares >= work * (shareEnds.size() + 1)) {
+            shareEnds.push_back(i + 1);
+        }
+    }
+    shareEnds.push_back(placings.size());
+    shareBatches.resize(std::max(shareBatches.size(), shares));
+    crew->Share(static_cast<int>(shares), [&](int share) {
+        std::array<Batch, kPassCount>& into = shareBatches[share];
+        std::ranges::for_each(into, &Batch::Clear);
+        for (std::size_t i = share == 0 ? 0 : shareEnds[share - 1]; i < shareEnds[share]; ++i) {
+            Place(placings[i], into);
+        }
+    });
+    // Each share's part of each batch is copied in beside the others.
+    shareRooms.resize(shares);
+    for (std::size_t share = 0; share < shares; ++share) {
+        for (std::size_t pass = 0; pass < kPassCount; ++pass) {
+            shareRooms[share][pass] = batches[pass].MakeRoom(shareBatches[share][pass]);
+        }
+    }
+    crew->Share(static_cast<int>(shares), [&](int share) {
+        for (std::size_t pass = 0; pass < kPassCount; ++pass) {
+            batches[pass].Fill(shareBatches[share][pass], shareRooms[share][pass]);
+        }
+    });
+}
+
+void DrawList::Place(const Placing& placing, std::array<Batch, kPassCount>& into) const {
+    Batch& batch = into[static_cast<std::size_t>(placing.pass)];
+    switch (placing.kind) {
+        case Placing::Kind::drawn:
+            batch.Add(*placing.mesh, placing.placement, placing.material, placing.layer,
+                      ColorSlots(placingColors).subspan(placing.firstColor, placing.colorCount), viewpoint);
+            break;
+        case Placing::Kind::shadow: batch.AddShadow(*placing.mesh, placing.placement, shadowPerHeight); break;
+        case Placing::Kind::hull:
+            batch.AddHull(*placing.mesh, placing.placement, placing.material.color, placing.width, viewpoint);
+            break;
+    }
 }
 
 void DrawList::CloseRun(Vec3 center) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/flow/Workers.h"
 #include "engine/models/Decal.h"
 #include "engine/models/View.h"
 
@@ -17,7 +18,8 @@ struct Label {
 
 /// All that one picture shows apart from its scenery. Drawables hand over what they are made of, and the list
 /// leaves out what cannot be seen and merges the rest into a few batches. It keeps its memory from frame to
-/// frame. Meshes and vertices are copied at once, except for floors and surfaces.
+/// frame. Vertices are copied at once; meshes, floors and surfaces must last until End, which places most
+/// meshes' triangles on several threads.
 class DrawList {
 public:
     /// The batches, in the order they are drawn.
@@ -62,6 +64,21 @@ private:
         Affine placement;
     };
 
+    /// A mesh whose triangles End places, on several threads. The clear batch's are placed at once, since
+    /// its runs are drawn in order.
+    struct Placing {
+        enum class Kind : std::uint8_t { drawn, shadow, hull };
+        Kind kind = Kind::drawn;
+        Pass pass = Pass::solid;
+        int layer = 0;
+        const Mesh* mesh = nullptr;
+        Affine placement;
+        Material material;  ///< A hull's colour is its colour.
+        float width = 0.0f;
+        std::size_t firstColor = 0;  ///< In placingColors.
+        std::size_t colorCount = 0;
+    };
+
     /// Indices of the clear batch that are drawn together, farthest first.
     struct Run {
         float depth = 0.0f;
@@ -79,6 +96,8 @@ private:
     void LaySpotShadow(const Bounds& caster);
     void Lay(const Decal& decal);
     void SortClearRuns();
+    void PlaceDeferred();
+    void Place(const Placing& placing, std::array<Batch, kPassCount>& into) const;
 
     View view;
     Frustum frustum;
@@ -87,6 +106,13 @@ private:
     bool isThrifty = false;
     std::array<Batch, kPassCount> batches;
     std::vector<Run> runs;
+    std::vector<Placing> placings;
+    std::vector<std::optional<Color>> placingColors;
+    std::vector<std::array<Batch, kPassCount>>
+        shareBatches;                    ///< Each share's placings, kept for their memory.
+    std::vector<std::size_t> shareEnds;  ///< In placings.
+    std::vector<std::array<Batch::Place, kPassCount>> shareRooms;
+    std::unique_ptr<Crew> crew;  ///< Made when first needed.
     std::vector<std::uint32_t> sortedIndices;
     std::vector<Decal> decals;
     std::vector<Bounds> spotCasters;

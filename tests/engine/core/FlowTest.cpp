@@ -1,3 +1,5 @@
+#include <set>
+
 #include "apps/allocations/Allocations.h"
 #include "engine/base/Recycler.h"
 #include "engine/flow/Workers.h"
@@ -275,6 +277,39 @@ TEST(SideThreadTest, RunsBesideTheCallerAndPassesOnWhatEitherThrows) {
     bool done = false;
     side.Alongside([&] { done = true; }, [] {});
     EXPECT_TRUE(done);
+}
+
+TEST(CrewTest, SharesEveryIndexOnceOverItsThreadsAndPassesOnWhatFails) {
+    Crew crew(3);
+    EXPECT_EQ(crew.Size(), 4);
+    for (const int count : {1, 2, 4, 50, 0, 7}) {
+        for (int round = 0; round < 20; ++round) {
+            std::vector<int> calls(static_cast<std::size_t>(count));
+            crew.Share(count, [&](int index) { ++calls.at(index); });
+            ASSERT_THAT(calls, testing::Each(1));
+        }
+    }
+    std::mutex mutex;
+    std::set<std::thread::id> threads;
+    for (int round = 0; round < 50 && threads.size() < 2; ++round) {
+        crew.Share(64, [&](int) {
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+            const std::scoped_lock lock(mutex);
+            threads.insert(std::this_thread::get_id());
+        });
+    }
+    EXPECT_GE(threads.size(), 2U);
+    EXPECT_THAT(
+        [&] {
+            crew.Share(10, [](int index) {
+                if (index == 6)
+                    throw std::runtime_error("six");
+            });
+        },
+        testing::ThrowsMessage<std::runtime_error>(testing::StrEq("six")));
+    std::atomic<int> after = 0;
+    crew.Share(10, [&](int) { ++after; });
+    EXPECT_EQ(after, 10);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/models/Batch.h"
+#include "engine/models/DrawList.h"
 #include "engine/models/Shapes.h"
 
 namespace tolvane::engine {
@@ -27,6 +28,57 @@ TEST(BatchTest, AnOutlineKeepsOnlyTheSwollenTrianglesThatFaceTheViewer) {
         for (const std::uint32_t index : batch.indices) {
             EXPECT_NEAR(std::abs(batch.vertices.at(index).position.z), 0.5f + 0.1f / std::sqrt(3.0f), 1e-4f);
         }
+    }
+}
+
+// Enough figures that the list shares them out among threads, of sizes that do not split evenly.
+TEST(DrawListTest, ListsSharedOutAmongThreadsComeOutAsIfMadeInOrder) {
+    const std::vector<Mesh> meshes = {shapes::Ball(kOne, 3), shapes::Box(kOne, 0.1f), shapes::Ball(kOne, 1),
+                                      shapes::Lathe(std::array{Vec2{0.5f, 0}, Vec2{0.3f, 1}}, 9)};
+    const View view{.position = {0, 30, -30}, .rotation = Quat::Euler({45, 0, 0}), .pixels = {720, 1280}};
+    const auto placed = [](int i) {
+        return Affine::Of({0.4f * static_cast<float>(i % 20 - 10), 0, 0.5f * static_cast<float>(i / 20 - 5)},
+                          Quat::Euler({0, 17.0f * static_cast<float>(i), 0}),
+                          i % 7 == 0 ? Vec3{-1, 1, 1} : kOne);
+    };
+    const auto shaded = [](int i) {
+        return Material{.color = Color{1, 0.5f, static_cast<float>(i % 5) / 4}};
+    };
+    constexpr int kFigures = 240;
+    constexpr int kOutlined = 3;  // Of every so many.
+
+    constexpr Vec3 kSunlight{0.3f, -1, 0.2f};  // Falling one unit for each unit down.
+    DrawList list;
+    list.Begin(view, kSunlight);
+    for (int i = 0; i < kFigures; ++i) {
+        list.Add(meshes[i % meshes.size()], placed(i), shaded(i));
+        if (i % kOutlined == 0) {
+            list.AddOutline(meshes[i % meshes.size()], placed(i), kWhite, 0.05f);
+        }
+    }
+    list.End();
+
+    std::array<Batch, DrawList::kPassCount> expected;
+    const auto of = [&](DrawList::Pass pass) -> Batch& {
+        return expected.at(static_cast<std::size_t>(pass));
+    };
+    const Viewpoint eye{.eye = view.position};
+    for (int i = 0; i < kFigures; ++i) {
+        const Mesh& mesh = meshes[i % meshes.size()];
+        of(DrawList::Pass::solid).Add(mesh, placed(i), shaded(i), 0, {}, eye);
+        of(DrawList::Pass::solid).AddShadow(mesh, placed(i), kSunlight);
+        if (i % kOutlined == 0) {
+            of(DrawList::Pass::silhouettes).Add(mesh, placed(i), {.color = kClear}, 0, {}, eye);
+            of(DrawList::Pass::outlines).AddHull(mesh, placed(i), kWhite, 0.05f, eye);
+        }
+    }
+    for (const DrawList::Pass pass :
+         {DrawList::Pass::solid, DrawList::Pass::silhouettes, DrawList::Pass::outlines}) {
+        const Batch& made = list.GetBatch(pass);
+        ASSERT_GT(made.IndexCount(), 0);
+        EXPECT_EQ(made.vertices, of(pass).vertices);
+        EXPECT_EQ(made.indices, of(pass).indices);
+        EXPECT_EQ(made.shadowIndices, of(pass).shadowIndices);
     }
 }
 
