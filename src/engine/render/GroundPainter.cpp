@@ -11,7 +11,7 @@ constexpr float kTexelsPerUnit = 2.0f;
 constexpr int kLargestMap = 2048;
 constexpr float kMapReach = 2.5f;   ///< The farthest distance that the map tells apart.
 constexpr float kFlowReach = 4.0f;  ///< How far from a river corners still learn where along it they are.
-constexpr int kBandRows = 4;
+constexpr int kBlockCells = 8;      ///< Across a block, which is seen or not as a whole.
 constexpr int kPatchChannel = 2;
 constexpr std::uint8_t kUnpatched = 128;  ///< Less is shade, and more is firelight.
 constexpr float kPatchStrength = 0.75f;
@@ -139,18 +139,24 @@ void GroundPainter::PaintPatches(std::span<const Prop> props) {
 
 void GroundPainter::Draw(const Frustum& frustum, const WorldShaders& shaders) {
     Finish();
-    const Band seen = SeenBands(frustum);
+    FindSeen(frustum);
     mapTexture.Bind(kPictureUnit);
     SetPaint(shaders.land.value());
-    grid.Draw(seen.firstLandIndex, seen.landEnd - seen.firstLandIndex);
+    Draw(landSeen, 0);
     SetPaint(shaders.water.value());
-    grid.Draw(landIndexCount + seen.firstWaterIndex, seen.waterEnd - seen.firstWaterIndex);
+    Draw(waterSeen, landIndexCount);
 }
 
 void GroundPainter::DrawDepth(const Frustum& frustum) {
     Finish();
-    const Band seen = SeenBands(frustum);
-    grid.Draw(seen.firstLandIndex, seen.landEnd - seen.firstLandIndex);
+    FindSeen(frustum);
+    Draw(landSeen, 0);
+}
+
+void GroundPainter::Draw(std::span<const Run> runs, int firstIndex) const {
+    for (const Run& run : runs) {
+        grid.Draw(firstIndex + run.first, run.end - run.first);
+    }
 }
 
 GroundPainter::Made GroundPainter::Make(const Land& land, PixelSize mapSize) {
@@ -166,7 +172,8 @@ void GroundPainter::Finish() {
     }
     Made made = making.get();
     grid.Upload(made.grid.vertices, made.grid.indices);
-    bands = std::move(made.bands);
+    blocks = std::move(made.blocks);
+    blocksAcross = made.blocksAcross;
     landIndexCount = made.landIndexCount;
     map = std::move(made.map);
     RepaintPatches();
@@ -188,7 +195,7 @@ void GroundPainter::RepaintPatches() {
 void GroundPainter::BuildGrid(const Land& shaped, Made& made) {
     const HeightGrid& surface = shaped.surface;
     Mesh land;
-    land.vertices.resize(static_cast<std::size_t>(surface.rows * surface.columns));
+    land.vertices.resize(static_cast<std::size_t>(surface.rows) * static_cast<std::size_t>(surface.columns));
     // Whether each cell is under water, by rows of cells.
     std::vector<std::uint8_t> wet(static_cast<std::size_t>(std::max(surface.rows - 1, 0) * surface.columns));
     InParallel(surface.rows, [&](int row) {
@@ -207,22 +214,26 @@ void GroundPainter::BuildGrid(const Land& shaped, Made& made) {
         land.bounds.Add(vertex.position);
     }
     std::vector<std::uint32_t> water;
-    std::vector<Band>& bands = made.bands;
-    for (int row = 0; row + 1 < surface.rows; ++row) {
-        if (row % kBandRows == 0) {
-            bands.push_back({.firstLandIndex = static_cast<int>(land.indices.size()),
-                             .firstWaterIndex = static_cast<int>(water.size())});
-        }
-        Band& band = bands.back();
-        for (int column = 0; column + 1 < surface.columns; ++column) {
-            for (const HeightGrid::Corner step : HeightGrid::kCellTriangles) {
-                (wet[row * surface.columns + column] != 0 ? water : land.indices)
-                    .push_back((row + step.row) * surface.columns + column + step.column);
-                band.bounds.Add(surface.Point(column + step.column, row + step.row));
+    const int cellColumns = surface.columns - 1;
+    const int cellRows = surface.rows - 1;
+    made.blocksAcross = std::max(cellColumns + kBlockCells - 1, 0) / kBlockCells;
+    for (int top = 0; top < cellRows && made.blocksAcross > 0; top += kBlockCells) {
+        for (int left = 0; left < cellColumns; left += kBlockCells) {
+            Block block{.firstLandIndex = static_cast<int>(land.indices.size()),
+                        .firstWaterIndex = static_cast<int>(water.size())};
+            for (int row = top; row < std::min(top + kBlockCells, cellRows); ++row) {
+                for (int column = left; column < std::min(left + kBlockCells, cellColumns); ++column) {
+                    for (const HeightGrid::Corner step : HeightGrid::kCellTriangles) {
+                        (wet[row * surface.columns + column] != 0 ? water : land.indices)
+                            .push_back((row + step.row) * surface.columns + column + step.column);
+                        block.bounds.Add(surface.Point(column + step.column, row + step.row));
+                    }
+                }
             }
+            block.landEnd = static_cast<int>(land.indices.size());
+            block.waterEnd = static_cast<int>(water.size());
+            made.blocks.push_back(block);
         }
-        band.landEnd = static_cast<int>(land.indices.size());
-        band.waterEnd = static_cast<int>(water.size());
     }
     made.landIndexCount = static_cast<int>(land.indices.size());
     land.indices.insert(land.indices.end(), water.begin(), water.end());
@@ -275,14 +286,30 @@ Vec2 GroundPainter::TexelCenter(int x, int y) const {
     return TexelCenterOn(ground->Surface(), map.size, x, y);
 }
 
-GroundPainter::Band GroundPainter::SeenBands(const Frustum& frustum) const {
-    const auto isSeen = [&](const Band& band) { return frustum.Sees(band.bounds); };
-    const auto first = std::ranges::find_if(bands, isSeen);
-    if (first == bands.end()) {
-        return {};
+void GroundPainter::FindSeen(const Frustum& frustum) {
+    landSeen.clear();
+    waterSeen.clear();
+    const auto add = [](std::vector<Run>& runs, Run run) {
+        if (run.first == run.end) {
+            return;
+        }
+        if (!runs.empty() && runs.back().end == run.first) {
+            runs.back().end = run.end;
+        } else {
+            runs.push_back(run);
+        }
+    };
+    const auto isSeen = [&](const Block& block) { return frustum.Sees(block.bounds); };
+    for (std::size_t top = 0; top < blocks.size(); top += static_cast<std::size_t>(blocksAcross)) {
+        const std::span row = std::span(blocks).subspan(top, static_cast<std::size_t>(blocksAcross));
+        const auto first = std::ranges::find_if(row, isSeen);
+        if (first == row.end()) {
+            continue;
+        }
+        const Block& last = *std::find_if(row.rbegin(), row.rend(), isSeen);
+        add(landSeen, {first->firstLandIndex, last.landEnd});
+        add(waterSeen, {first->firstWaterIndex, last.waterEnd});
     }
-    const auto last = std::find_if(bands.rbegin(), bands.rend(), isSeen);
-    return {{}, first->firstLandIndex, last->landEnd, first->firstWaterIndex, last->waterEnd};
 }
 
 void GroundPainter::SetPaint(const Shader& shader) const {

@@ -36,8 +36,9 @@ public:
     void DrawDepth(const Frustum& frustum);
 
 private:
-    /// A few rows of cells. What is seen is a run of bands, which takes one call for land and one for water.
-    struct Band {
+    /// A square of cells. The grid is laid out a row of blocks at a time and in each block by block, so what
+    /// a row shows is one run of indices for land and one for water.
+    struct Block {
         Bounds bounds;
         int firstLandIndex = 0;
         int landEnd = 0;
@@ -45,11 +46,17 @@ private:
         int waterEnd = 0;
     };
 
+    struct Run {
+        int first = 0;
+        int end = 0;
+    };
+
     struct Land;
     /// What the graphics card is given, made away from the game's thread.
     struct Made {
         Batch grid;
-        std::vector<Band> bands;
+        std::vector<Block> blocks;
+        int blocksAcross = 0;
         int landIndexCount = 0;
         Bitmap map;
     };
@@ -66,7 +73,9 @@ private:
     void RepaintPatches();
     void PaintPatch(Vec2 center, float radius, float towards);
     Vec2 TexelCenter(int x, int y) const;
-    Band SeenBands(const Frustum& frustum) const;
+    /// Finds the runs of land and water that the frustum can see.
+    void FindSeen(const Frustum& frustum);
+    void Draw(std::span<const Run> runs, int firstIndex) const;
     void SetPaint(const Shader& shader) const;
 
     Ref<const Ground> ground;
@@ -75,8 +84,11 @@ private:
     Bitmap map;  ///< Distance to a path, distance to a river, light left by patches, broad noise.
     GpuTexture mapTexture;
     Geometry grid = MakeBatchGeometry();
-    std::vector<Band> bands;
+    std::vector<Block> blocks;
+    int blocksAcross = 0;
     int landIndexCount = 0;  ///< The water's indices come after the land's.
+    std::vector<Run> landSeen;
+    std::vector<Run> waterSeen;
 };
 
 }  // namespace tolvane::engine
