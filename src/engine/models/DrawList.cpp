@@ -1,5 +1,6 @@
 #include "engine/models/DrawList.h"
 
+#include <bit>
 #include <stdexcept>
 #include <thread>
 
@@ -202,6 +203,7 @@ const Mesh& DrawList::AtItsSize(const Mesh& mesh, const Bounds& bounds) const {
 }
 
 void DrawList::PlaceDeferred() {
+    MarkOutlinedSolids();
     std::size_t work = 0;
     for (const Placing& placing : placings) {
         work += placing.mesh->vertices.size();
@@ -252,6 +254,36 @@ void DrawList::PlaceDeferred() {
     });
 }
 
+void DrawList::MarkOutlinedSolids() {
+    silhouettes.clear();
+    for (std::size_t i = 0; i < placings.size(); ++i) {
+        if (placings[i].pass == Pass::silhouettes) {
+            silhouettes.push_back(i);
+        }
+    }
+    if (silhouettes.empty()) {
+        return;
+    }
+    // The same mesh in the same place, to the bit, is the same triangles.
+    using Bits = std::array<std::uint32_t, sizeof(Affine) / sizeof(std::uint32_t)>;
+    const auto before = [](const Placing& one, const Placing& other) {
+        return std::pair(one.mesh, std::bit_cast<Bits>(one.placement)) <
+               std::pair(other.mesh, std::bit_cast<Bits>(other.placement));
+    };
+    const auto placing = [this](std::size_t i) -> const Placing& { return placings[i]; };
+    std::ranges::sort(silhouettes, before, placing);
+    for (Placing& solid : placings) {
+        if (solid.kind != Placing::Kind::drawn || solid.pass != Pass::solid) {
+            continue;
+        }
+        const auto found = std::ranges::lower_bound(silhouettes, solid, before, placing);
+        if (found != silhouettes.end() && !before(solid, placings[*found])) {
+            solid.pass = Pass::marked;
+            placings[*found].kind = Placing::Kind::markedBySolid;
+        }
+    }
+}
+
 void DrawList::Place(const Placing& placing, std::array<Batch, kPassCount>& into) const {
     Batch& batch = into[static_cast<std::size_t>(placing.pass)];
     switch (placing.kind) {
@@ -263,6 +295,7 @@ void DrawList::Place(const Placing& placing, std::array<Batch, kPassCount>& into
         case Placing::Kind::hull:
             batch.AddHull(*placing.mesh, placing.placement, placing.material.color, placing.width, viewpoint);
             break;
+        case Placing::Kind::markedBySolid: break;
     }
 }
 

@@ -22,9 +22,10 @@ struct Label {
 /// meshes' triangles on several threads.
 class DrawList {
 public:
-    /// The batches, in the order they are drawn.
-    enum class Pass { solid, textured, decals, clear, silhouettes, outlines, onTop };
-    static constexpr std::size_t kPassCount = 7;
+    /// The batches, in the order they are drawn. What is `marked` is solid and outlined: it marks where it is
+    /// as it is drawn, so that its silhouette need not be drawn again.
+    enum class Pass { solid, marked, textured, decals, clear, silhouettes, outlines, onTop };
+    static constexpr std::size_t kPassCount = 8;
     static constexpr int kMostTextures = 48;
 
     /// `sunlight` is the way the sun shines. With `thrifty`, soft spots stand in for real shadows, and
@@ -67,7 +68,7 @@ private:
     /// A mesh whose triangles End places, on several threads. The clear batch's are placed at once, since
     /// its runs are drawn in order.
     struct Placing {
-        enum class Kind : std::uint8_t { drawn, shadow, hull };
+        enum class Kind : std::uint8_t { drawn, shadow, hull, markedBySolid };
         Kind kind = Kind::drawn;
         Pass pass = Pass::solid;
         int layer = 0;
@@ -97,6 +98,7 @@ private:
     void Lay(const Decal& decal);
     void SortClearRuns();
     void PlaceDeferred();
+    void MarkOutlinedSolids();
     void Place(const Placing& placing, std::array<Batch, kPassCount>& into) const;
 
     View view;
@@ -109,8 +111,9 @@ private:
     std::vector<Placing> placings;
     std::vector<std::optional<Color>> placingColors;
     std::vector<std::array<Batch, kPassCount>>
-        shareBatches;                    ///< Each share's placings, kept for their memory.
-    std::vector<std::size_t> shareEnds;  ///< In placings.
+        shareBatches;                      ///< Each share's placings, kept for their memory.
+    std::vector<std::size_t> shareEnds;    ///< In placings.
+    std::vector<std::size_t> silhouettes;  ///< In placings.
     std::vector<std::array<Batch::Place, kPassCount>> shareRooms;
     std::unique_ptr<Crew> crew;  ///< Made when first needed.
     std::vector<std::uint32_t> sortedIndices;

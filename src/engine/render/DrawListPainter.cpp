@@ -52,6 +52,12 @@ void DrawListPainter::Upload(const DrawList& list) {
 void DrawListPainter::DrawOpaque(const WorldShaders& shaders) const {
     shaders.plain.Use();
     Of(Pass::solid).Draw();
+    // What is outlined marks the stencil wherever it is, hidden or not, as its silhouette would.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 1);
+    glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
+    Of(Pass::marked).Draw();
+    glDisable(GL_STENCIL_TEST);
     shaders.textured.Use();
     BindTextures();
     Of(Pass::textured).Draw();

@@ -31,7 +31,8 @@ TEST(BatchTest, AnOutlineKeepsOnlyTheSwollenTrianglesThatFaceTheViewer) {
     }
 }
 
-// Enough figures that the list shares them out among threads, of sizes that do not split evenly.
+// Enough figures that the list shares them out among threads, of sizes that do not split evenly. An outlined
+// solid marks its own silhouette; an outline with no solid of its own still draws one.
 TEST(DrawListTest, ListsSharedOutAmongThreadsComeOutAsIfMadeInOrder) {
     const std::vector<Mesh> meshes = {shapes::Ball(kOne, 3), shapes::Box(kOne, 0.1f), shapes::Ball(kOne, 1),
                                       shapes::Lathe(std::array{Vec2{0.5f, 0}, Vec2{0.3f, 1}}, 9)};
@@ -46,14 +47,20 @@ TEST(DrawListTest, ListsSharedOutAmongThreadsComeOutAsIfMadeInOrder) {
     };
     constexpr int kFigures = 240;
     constexpr int kOutlined = 3;  // Of every so many.
+    const auto isOutlined = [](int i) { return i % kOutlined == 0; };
+    const auto hasLoneOutline = [](int i) { return i % 11 == 5; };
+    const auto above = [&](int i) { return Affine{.origin = kUp * 2} * placed(i); };
 
     constexpr Vec3 kSunlight{0.3f, -1, 0.2f};  // Falling one unit for each unit down.
     DrawList list;
     list.Begin(view, kSunlight);
     for (int i = 0; i < kFigures; ++i) {
         list.Add(meshes[i % meshes.size()], placed(i), shaded(i));
-        if (i % kOutlined == 0) {
+        if (isOutlined(i)) {
             list.AddOutline(meshes[i % meshes.size()], placed(i), kWhite, 0.05f);
+        }
+        if (hasLoneOutline(i)) {
+            list.AddOutline(meshes[i % meshes.size()], above(i), kWhite, 0.05f);
         }
     }
     list.End();
@@ -65,15 +72,19 @@ TEST(DrawListTest, ListsSharedOutAmongThreadsComeOutAsIfMadeInOrder) {
     const Viewpoint eye{.eye = view.position};
     for (int i = 0; i < kFigures; ++i) {
         const Mesh& mesh = meshes[i % meshes.size()];
-        of(DrawList::Pass::solid).Add(mesh, placed(i), shaded(i), 0, {}, eye);
+        of(isOutlined(i) ? DrawList::Pass::marked : DrawList::Pass::solid)
+            .Add(mesh, placed(i), shaded(i), 0, {}, eye);
         of(DrawList::Pass::solid).AddShadow(mesh, placed(i), kSunlight);
-        if (i % kOutlined == 0) {
-            of(DrawList::Pass::silhouettes).Add(mesh, placed(i), {.color = kClear}, 0, {}, eye);
+        if (isOutlined(i)) {
             of(DrawList::Pass::outlines).AddHull(mesh, placed(i), kWhite, 0.05f, eye);
         }
+        if (hasLoneOutline(i)) {
+            of(DrawList::Pass::silhouettes).Add(mesh, above(i), {.color = kClear}, 0, {}, eye);
+            of(DrawList::Pass::outlines).AddHull(mesh, above(i), kWhite, 0.05f, eye);
+        }
     }
-    for (const DrawList::Pass pass :
-         {DrawList::Pass::solid, DrawList::Pass::silhouettes, DrawList::Pass::outlines}) {
+    for (const DrawList::Pass pass : {DrawList::Pass::solid, DrawList::Pass::marked,
+                                      DrawList::Pass::silhouettes, DrawList::Pass::outlines}) {
         const Batch& made = list.GetBatch(pass);
         ASSERT_GT(made.IndexCount(), 0);
         EXPECT_EQ(made.vertices, of(pass).vertices);
