@@ -52,20 +52,26 @@ void Batch::AddSeen(std::vector<std::uint32_t>& to, const Mesh& mesh,
         placed[i] = place(i);
     }
     packedAt.assign(placed.size(), kUnpacked);
+    // Room for every vertex, and what goes unused is cut off after.
+    std::size_t packed = vertices.size();
+    vertices.resize(packed + placed.size());
     const std::size_t second = mirrored ? 2 : 1;
-    for (std::size_t i = 0; i < triangles.size(); i += 3) {
-        const std::array corners{triangles[i], triangles[i + second], triangles[i + 3 - second]};
-        if (!viewpoint.Sees(placed[corners[0]], placed[corners[1]], placed[corners[2]])) {
-            continue;
-        }
-        for (const std::uint32_t corner : corners) {
-            if (packedAt[corner] == kUnpacked) {
-                packedAt[corner] = static_cast<std::uint32_t>(vertices.size());
-                vertices.push_back(pack(mesh.vertices[corner], placed[corner]));
+    viewpoint.WithSight([&](const auto& sees) {
+        for (std::size_t i = 0; i < triangles.size(); i += 3) {
+            const std::array corners{triangles[i], triangles[i + second], triangles[i + 3 - second]};
+            if (!sees(placed[corners[0]], placed[corners[1]], placed[corners[2]])) {
+                continue;
             }
-            to.push_back(packedAt[corner]);
+            for (const std::uint32_t corner : corners) {
+                if (packedAt[corner] == kUnpacked) {
+                    packedAt[corner] = static_cast<std::uint32_t>(packed);
+                    vertices[packed++] = pack(mesh.vertices[corner], placed[corner]);
+                }
+                to.push_back(packedAt[corner]);
+            }
         }
-    }
+    });
+    vertices.resize(packed);
 }
 
 void Batch::Add(const Mesh& mesh, const Affine& placement, const Material& material, int layer,
@@ -102,8 +108,7 @@ void Batch::AddHull(const Mesh& mesh, const Affine& placement, Color color, floa
         });
 }
 
-void Batch::AddShadow(const Mesh& mesh, const Affine& placement, Vec3 sunlight) {
-    const Mesh& caster = mesh.Coarse();
+void Batch::AddShadow(const Mesh& caster, const Affine& placement, Vec3 sunlight) {
     AddSeen(shadowIndices, caster, caster.ShadowIndices(), Mirrors(placement), {.direction = sunlight},
             PlacedBy(caster, placement), [](const Vertex&, Vec3 position) { return PackedVertex{position}; });
 }

@@ -49,13 +49,29 @@ struct Viewpoint {
 
     /// Whether the outside of a clockwise triangle shows.
     bool Sees(Vec3 a, Vec3 b, Vec3 c) const {
-        const Vec3 normal = Cross(b - a, c - a);
+        bool seen = false;
+        WithSight([&](const auto& sees) { seen = sees(a, b, c); });
+        return seen;
+    }
+
+    /// Calls `use` with what Sees does, for one kind of viewpoint, so that a loop over many triangles asks
+    /// which kind it is only once.
+    template <class Use>
+    void WithSight(Use use) const {
         if (eyes) {
-            const Vec3 reach = eyes->Size() / 2;
-            return Dot(normal, a - eyes->Center()) <=
-                   std::abs(normal.x) * reach.x + std::abs(normal.y) * reach.y + std::abs(normal.z) * reach.z;
+            use([center = eyes->Center(), reach = eyes->Size() / 2](Vec3 a, Vec3 b, Vec3 c) {
+                const Vec3 normal = Cross(b - a, c - a);
+                return Dot(normal, a - center) <= std::abs(normal.x) * reach.x +
+                                                      std::abs(normal.y) * reach.y +
+                                                      std::abs(normal.z) * reach.z;
+            });
+        } else if (eye) {
+            use([eye = *eye](Vec3 a, Vec3 b, Vec3 c) { return Dot(Cross(b - a, c - a), a - eye) <= 0.0f; });
+        } else {
+            use([direction = direction](Vec3 a, Vec3 b, Vec3 c) {
+                return Dot(Cross(b - a, c - a), direction) <= 0.0f;
+            });
         }
-        return Dot(normal, eye ? a - *eye : direction) <= 0.0f;
     }
 };
 
@@ -73,8 +89,9 @@ public:
     /// since those that face `viewpoint` cover all of a closed shape's outline.
     void AddHull(const Mesh& mesh, const Affine& placement, Color color, float width,
                  const Viewpoint& viewpoint = {});
-    /// The shadow that the mesh casts, in the light that falls along `sunlight` or in any.
-    void AddShadow(const Mesh& mesh, const Affine& placement, Vec3 sunlight = {});
+    /// The shadow that `caster`, one of a mesh's coarse forms, casts in the light that falls along
+    /// `sunlight` or in any.
+    void AddShadow(const Mesh& caster, const Affine& placement, Vec3 sunlight = {});
     /// Where a part that is copied in begins.
     struct Place {
         std::size_t vertex = 0;

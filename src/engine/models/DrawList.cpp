@@ -108,9 +108,10 @@ void DrawList::Add(const Mesh& mesh, const Affine& placement, const Material& ma
         if (isThrifty) {
             AddSpotCaster(bounds);
         } else {
-            mesh.Coarse().ShadowIndices();  // Worked out here, as the crew may not.
+            const Mesh& caster = mesh.ShadowCaster();
+            caster.ShadowIndices();  // Worked out here, as the crew may not.
             placings.push_back(
-                {.kind = Placing::Kind::shadow, .pass = pass, .mesh = &mesh, .placement = placement});
+                {.kind = Placing::Kind::shadow, .pass = pass, .mesh = &caster, .placement = placement});
         }
     }
 }

@@ -16,6 +16,10 @@ constexpr float kSmallShare = 0.4f;         ///< Of the side of the mesh's large
 constexpr float kCoarseShare = 0.12f;       ///< Of a mesh's longest side: how far its coarse form may stray,
 constexpr float kCoarseReach = 0.25f;       ///< never further than this,
 constexpr float kShapeShare = 0.3f;         ///< and no further than this of a shape's own longest side.
+// A shadow is a few texels across, and what casts it can stray further.
+constexpr float kCasterShare = 0.25f;
+constexpr float kCasterReach = 0.15f;
+constexpr float kCasterShapeShare = 0.5f;
 constexpr float kLeastKeptArea = 0.5f;  ///< A shape that would shrink to less, as a thin beam does, stays.
 
 float LargestSide(std::span<const Vertex> shape) {
@@ -47,6 +51,17 @@ float Area(const Mesh& mesh) {
         twice += Cross(corner(1) - corner(0), corner(2) - corner(0)).Length();
     }
     return twice / 2;
+}
+
+/// Each shape of `mesh` made simpler within `tolerance`, and within `shapeShare` of its own longest side,
+/// unless it would lose too much of itself.
+Mesh SimplifiedShapes(const Mesh& mesh, float tolerance, float shapeShare) {
+    Mesh whole;
+    for (const Mesh& shape : mesh.SplitIntoShapes()) {
+        const Mesh simpler = Simplified(shape, std::min(tolerance, LongestSide(shape.bounds) * shapeShare));
+        whole.Append(Area(simpler) >= Area(shape) * kLeastKeptArea ? simpler : shape);
+    }
+    return whole;
 }
 
 }  // namespace
@@ -179,16 +194,18 @@ const std::vector<std::uint32_t>& Mesh::ShadowIndices() const {
 
 const Mesh& Mesh::Coarse() const {
     if (!coarse) {
-        Mesh whole;
-        const float tolerance = std::min(LongestSide(bounds) * kCoarseShare, kCoarseReach);
-        for (const Mesh& shape : SplitIntoShapes()) {
-            const Mesh simpler =
-                Simplified(shape, std::min(tolerance, LongestSide(shape.bounds) * kShapeShare));
-            whole.Append(Area(simpler) >= Area(shape) * kLeastKeptArea ? simpler : shape);
-        }
-        coarse = std::make_shared<const Mesh>(std::move(whole));
+        coarse = std::make_shared<const Mesh>(
+            SimplifiedShapes(*this, std::min(LongestSide(bounds) * kCoarseShare, kCoarseReach), kShapeShare));
     }
     return *coarse;
+}
+
+const Mesh& Mesh::ShadowCaster() const {
+    if (!shadowCaster) {
+        shadowCaster = std::make_shared<const Mesh>(SimplifiedShapes(
+            Coarse(), std::min(LongestSide(bounds) * kCasterShare, kCasterReach), kCasterShapeShare));
+    }
+    return *shadowCaster;
 }
 
 Vec3 Mesh::FaceDirection(std::size_t firstIndex) const {

@@ -49,6 +49,8 @@ public:
     /// The same shapes without their bevels and finest turns, for shadows, outlines and what is only a few
     /// pixels wide. Worked out when first asked for.
     const Mesh& Coarse() const;
+    /// Coarser still, for the shadows of what moves. Worked out when first asked for.
+    const Mesh& ShadowCaster() const;
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
@@ -66,6 +68,7 @@ private:
     mutable std::vector<Vec3> hullNormals;
     mutable std::vector<std::uint32_t> shadowIndices;
     mutable std::shared_ptr<const Mesh> coarse;
+    mutable std::shared_ptr<const Mesh> shadowCaster;
 };
 
 /// What `placement` does to normals, but for their length.

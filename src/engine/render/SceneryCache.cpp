@@ -139,7 +139,7 @@ void SceneryCache::Merge(const Chunk& chunk, const Viewpoint& viewpoint, Batch& 
     for (const Prop& prop : chunk.props) {
         into.Add(*prop.mesh, prop.placement, {.color = prop.tint}, 0, {}, viewpoint);
         if (prop.castsShadow) {
-            into.AddShadow(*prop.mesh, prop.placement);
+            into.AddShadow(prop.mesh->Coarse(), prop.placement);
         }
     }
 }

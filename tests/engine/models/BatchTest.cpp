@@ -74,7 +74,7 @@ TEST(DrawListTest, ListsSharedOutAmongThreadsComeOutAsIfMadeInOrder) {
         const Mesh& mesh = meshes[i % meshes.size()];
         of(isOutlined(i) ? DrawList::Pass::marked : DrawList::Pass::solid)
             .Add(mesh, placed(i), shaded(i), 0, {}, eye);
-        of(DrawList::Pass::solid).AddShadow(mesh, placed(i), kSunlight);
+        of(DrawList::Pass::solid).AddShadow(mesh.ShadowCaster(), placed(i), kSunlight);
         if (isOutlined(i)) {
             of(DrawList::Pass::outlines).AddHull(mesh, placed(i), kWhite, 0.05f, eye);
         }

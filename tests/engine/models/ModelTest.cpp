@@ -54,6 +54,11 @@ TEST_F(ModelTest, EveryFormIsClosedAndFacesOutwards) {
         const Mesh& mesh =
             Define(Concat("form", number++), Concat("{ shapes: [{ ", shape, " }] }")).WholeMesh();
         EXPECT_NEAR(Volume(mesh), volume, tolerance) << shape;
+        // The coarser forms stay closed and outward, and near the whole in size, the shadows' the coarsest.
+        for (const Mesh* coarser : {&mesh.Coarse(), &mesh.ShadowCaster()}) {
+            EXPECT_NEAR(Volume(*coarser), volume, 0.15f * volume) << shape;
+        }
+        EXPECT_LE(mesh.ShadowCaster().TriangleCount(), mesh.Coarse().TriangleCount()) << shape;
     }
 }
 
