@@ -64,6 +64,9 @@ void Model::Draw(DrawList& list) {
     if (still && !IsUntouched()) {
         StopBeingStill();
     }
+    if (still && !model->floor) {
+        return;  // The scenery draws it.
+    }
     Material drawn = material;
     drawn.castsShadow = material.castsShadow && model->castsShadow;
     const auto scrolled = [](float speed) {
@@ -202,8 +205,19 @@ ColorSlots Model::Colors() const {
 
 bool Model::IsUntouched() const {
     const bool plain = material.color == kWhite && material.glow == 0.0f && material.blend == Blend::opaque &&
-                       !material.texture && std::ranges::none_of(Colors(), &std::optional<Color>::has_value);
+                       !material.texture && !ChoosesColors();
     return plain && stillVersion.value_or(transform->Version()) == transform->Version();
+}
+
+bool Model::ChoosesColors() const {
+    for (const Model* source = this; source; source = source->above.Get()) {
+        source->Link();
+        if (!source->colors.empty()) {
+            // Some may name none of this model's colours.
+            return std::ranges::any_of(Colors(), &std::optional<Color>::has_value);
+        }
+    }
+    return false;
 }
 
 void Model::StopBeingStill() {

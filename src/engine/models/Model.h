@@ -57,6 +57,8 @@ private:
     ColorSlots Colors() const;
     /// Whether it can still be part of the scenery.
     bool IsUntouched() const;
+    /// Whether this model or one above it gives any of its named colours.
+    bool ChoosesColors() const;
     void StopBeingStill();
 
     Asset<ModelAsset> model;
