@@ -42,24 +42,13 @@ Vec3 Direction(Vec3 vector) {
     return length > 0.0f ? vector / length : kUp;
 }
 
-float Area(const Mesh& mesh) {
-    float twice = 0.0f;
-    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-        const auto corner = [&](std::size_t which) {
-            return mesh.vertices[mesh.indices[i + which]].position;
-        };
-        twice += Cross(corner(1) - corner(0), corner(2) - corner(0)).Length();
-    }
-    return twice / 2;
-}
-
 /// Each shape of `mesh` made simpler within `tolerance`, and within `shapeShare` of its own longest side,
 /// unless it would lose too much of itself.
 Mesh SimplifiedShapes(const Mesh& mesh, float tolerance, float shapeShare) {
     Mesh whole;
     for (const Mesh& shape : mesh.SplitIntoShapes()) {
         const Mesh simpler = Simplified(shape, std::min(tolerance, LongestSide(shape.bounds) * shapeShare));
-        whole.Append(Area(simpler) >= Area(shape) * kLeastKeptArea ? simpler : shape);
+        whole.Append(simpler.Area() >= shape.Area() * kLeastKeptArea ? simpler : shape);
     }
     return whole;
 }
@@ -206,6 +195,14 @@ const Mesh& Mesh::ShadowCaster() const {
             Coarse(), std::min(LongestSide(bounds) * kCasterShare, kCasterReach), kCasterShapeShare));
     }
     return *shadowCaster;
+}
+
+double Mesh::Area() const {
+    double twice = 0.0;
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        twice += FaceDirection(i).Length();
+    }
+    return twice / 2;
 }
 
 Vec3 Mesh::FaceDirection(std::size_t firstIndex) const {

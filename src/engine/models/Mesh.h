@@ -37,6 +37,8 @@ public:
 
     bool IsEmpty() const { return indices.empty(); }
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+    /// The sum of its triangles' areas.
+    double Area() const;
     /// Each shape that went into the mesh as a mesh of its own: the seams along which it breaks.
     std::vector<Mesh> SplitIntoShapes() const;
     /// For each vertex the way out that all vertices at its position agree on, so that a swollen copy has no

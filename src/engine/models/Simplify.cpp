@@ -102,12 +102,7 @@ Vec3 FaceNormal(Vec3 a, Vec3 b, Vec3 c) {
 
 /// The mean area of the shape's faces.
 double UsualArea(const Mesh& shape) {
-    double sum = 0.0;
-    for (std::size_t i = 0; i < shape.indices.size(); i += 3) {
-        const auto at = [&](std::size_t k) { return shape.vertices[shape.indices[i + k]].position; };
-        sum += FaceNormal(at(0), at(1), at(2)).Length() / 2;
-    }
-    return std::max(sum / std::max(shape.TriangleCount(), 1), kSmallestTwiceArea);
+    return std::max(shape.Area() / std::max(shape.TriangleCount(), 1), kSmallestTwiceArea);
 }
 
 class Simplifier {
@@ -246,13 +241,28 @@ private:
         }
     }
 
-    /// The edges of open sides keep to where they are.
+    /// The vertex that a face has at one of its points.
+    const Vertex& CornerAt(std::uint32_t face, std::uint32_t point) const {
+        const auto at = std::ranges::find(faces[face].points, point) - faces[face].points.begin();
+        return shape.vertices[faces[face].corners[at]];
+    }
+
+    /// Whether two faces that share an edge give its ends the same colours.
+    bool SameColours(const Edge& one, const Edge& other) const {
+        return std::ranges::all_of(std::array{one.ends.first, one.ends.second}, [&](std::uint32_t point) {
+            const Vertex& a = CornerAt(one.face, point);
+            const Vertex& b = CornerAt(other.face, point);
+            return a.color == b.color && a.slot == b.slot && a.shade == b.shade;
+        });
+    }
+
+    /// The edges of open sides, and those between colours, keep to where they are.
     void AddBorders() {
         for (std::size_t begin = 0, end = 0; begin < edges.size(); begin = end) {
             while (end < edges.size() && edges[end].ends == edges[begin].ends) {
                 ++end;
             }
-            if (end - begin == 2) {
+            if (end - begin == 2 && SameColours(edges[begin], edges[begin + 1])) {
                 continue;
             }
             const auto [first, second] = edges[begin].ends;
@@ -323,6 +333,10 @@ private:
         common.clear();
         std::ranges::set_intersection(aroundKept, aroundRemoved, std::back_inserter(common));
         if (std::ssize(common) != shared) {
+            return false;
+        }
+        // A closed part would be left with a point on only two faces, folded flat onto each other.
+        if (shared == 2 && aroundKept.size() + aroundRemoved.size() - common.size() < 5) {
             return false;
         }
         for (const std::uint32_t end : {step.kept, step.removed}) {
