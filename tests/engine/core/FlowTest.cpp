@@ -310,6 +310,39 @@ TEST(CrewTest, SharesEveryIndexOnceOverItsThreadsAndPassesOnWhatFails) {
     std::atomic<int> after = 0;
     crew.Share(10, [&](int) { ++after; });
     EXPECT_EQ(after, 10);
+    // When every index fails at once, one failure comes out and the crew goes on.
+    for (int round = 0; round < 20; ++round) {
+        EXPECT_THROW(crew.Share(16, [](int index) { throw std::runtime_error(std::to_string(index)); }),
+                     std::runtime_error);
+        after = 0;
+        crew.Share(16, [&](int) { ++after; });
+        ASSERT_EQ(after, 16);
+    }
+}
+
+// A list made on a side thread shares its work there: the crew must not care which thread made it, which
+// shares from it, or which drops it, and may be dropped before its helpers have had anything to do.
+TEST(CrewTest, ServesAndIsDroppedFromAnyThreadBusyOrIdle) {
+    std::unique_ptr<Crew> crew;
+    std::jthread([&] { crew = std::make_unique<Crew>(5); }).join();
+    for (int round = 0; round < 200; ++round) {
+        const int count = 1 + round % 23;
+        std::vector<int> there(static_cast<std::size_t>(count));
+        std::jthread([&] { crew->Share(count, [&](int index) { ++there.at(index); }); }).join();
+        ASSERT_THAT(there, testing::Each(1)) << round;
+        std::vector<int> here(static_cast<std::size_t>(count));
+        crew->Share(count, [&](int index) { ++here.at(index); });
+        ASSERT_THAT(here, testing::Each(1)) << round;
+    }
+    std::jthread([&] { crew.reset(); }).join();
+    for (int round = 0; round < 50; ++round) {
+        Crew idle(4);
+        if (round % 2 == 0) {
+            std::atomic<int> done = 0;
+            idle.Share(3, [&](int) { ++done; });
+            ASSERT_EQ(done, 3);
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/Random.h"
 #include "engine/models/Batch.h"
 #include "engine/models/DrawList.h"
 #include "engine/models/Shapes.h"
@@ -20,6 +21,7 @@ TEST(BatchTest, AnOutlineKeepsOnlyTheSwollenTrianglesThatFaceTheViewer) {
         {{}, inFront, 2},
         {{}, atACorner, 6},
         {Affine::Of(kZero, {}, {-1, 1, 1}), atACorner, 6},  // Mirrored, and still outside out.
+        {Affine::Of(kZero, {}, {-1, 1, 1}), inFront, 2},    // Mirrored: the near side, not the far one.
     };
     for (const auto& [placement, viewpoint, triangles] : cases) {
         Batch batch;
@@ -27,6 +29,9 @@ TEST(BatchTest, AnOutlineKeepsOnlyTheSwollenTrianglesThatFaceTheViewer) {
         EXPECT_EQ(batch.IndexCount(), 3 * triangles);
         for (const std::uint32_t index : batch.indices) {
             EXPECT_NEAR(std::abs(batch.vertices.at(index).position.z), 0.5f + 0.1f / std::sqrt(3.0f), 1e-4f);
+            if (viewpoint.eye == inFront.eye) {
+                EXPECT_LT(batch.vertices.at(index).position.z, 0.0f);
+            }
         }
     }
 }
@@ -91,6 +96,34 @@ TEST(DrawListTest, ListsSharedOutAmongThreadsComeOutAsIfMadeInOrder) {
         EXPECT_EQ(made.indices, of(pass).indices);
         EXPECT_EQ(made.shadowIndices, of(pass).shadowIndices);
     }
+}
+
+// Whatever eye inside a box of them sees a triangle, the box says it may be seen.
+TEST(BatchTest, AViewpointOfABoxNeverLeavesOutWhatAnEyeInItSees) {
+    RandomStream random(7);
+    const auto point = [&](float reach) {
+        return Vec3{random.Range(-reach, reach), random.Range(-reach, reach), random.Range(-reach, reach)};
+    };
+    int seen = 0;
+    int leftOut = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const Vec3 center = point(20.0f);
+        const Bounds box = Bounds::Around(center, kOne * 12.0f);
+        const Vec3 a = point(30.0f), b = point(30.0f), c = point(30.0f);
+        bool someEye = false;
+        for (int k = 0; k < 8 && !someEye; ++k) {  // The corners, from where the most is seen.
+            const Vec3 corner{k & 1 ? box.max.x : box.min.x, k & 2 ? box.max.y : box.min.y,
+                              k & 4 ? box.max.z : box.min.z};
+            someEye = Viewpoint{.eye = corner}.Sees(a, b, c);
+        }
+        for (int k = 0; k < 8 && !someEye; ++k) {
+            someEye = Viewpoint{.eye = center + point(6.0f)}.Sees(a, b, c);
+        }
+        seen += someEye ? 1 : 0;
+        leftOut += someEye && !Viewpoint{.eyes = box}.Sees(a, b, c) ? 1 : 0;
+    }
+    EXPECT_GT(seen, 1000);
+    EXPECT_EQ(leftOut, 0);
 }
 
 }  // namespace
