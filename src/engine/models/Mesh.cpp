@@ -44,10 +44,11 @@ Vec3 Direction(Vec3 vector) {
 
 /// Each shape of `mesh` made simpler within `tolerance`, and within `shapeShare` of its own longest side,
 /// unless it would lose too much of itself.
-Mesh SimplifiedShapes(const Mesh& mesh, float tolerance, float shapeShare) {
+Mesh SimplifiedShapes(const Mesh& mesh, float tolerance, float shapeShare, ColourBorders colourBorders) {
     Mesh whole;
     for (const Mesh& shape : mesh.SplitIntoShapes()) {
-        const Mesh simpler = Simplified(shape, std::min(tolerance, LongestSide(shape.bounds) * shapeShare));
+        const Mesh simpler =
+            Simplified(shape, std::min(tolerance, LongestSide(shape.bounds) * shapeShare), colourBorders);
         whole.Append(simpler.Area() >= shape.Area() * kLeastKeptArea ? simpler : shape);
     }
     return whole;
@@ -184,15 +185,17 @@ const std::vector<std::uint32_t>& Mesh::ShadowIndices() const {
 const Mesh& Mesh::Coarse() const {
     if (!coarse) {
         coarse = std::make_shared<const Mesh>(
-            SimplifiedShapes(*this, std::min(LongestSide(bounds) * kCoarseShare, kCoarseReach), kShapeShare));
+            SimplifiedShapes(*this, std::min(LongestSide(bounds) * kCoarseShare, kCoarseReach), kShapeShare,
+                             ColourBorders::kept));
     }
     return *coarse;
 }
 
 const Mesh& Mesh::ShadowCaster() const {
     if (!shadowCaster) {
-        shadowCaster = std::make_shared<const Mesh>(SimplifiedShapes(
-            Coarse(), std::min(LongestSide(bounds) * kCasterShare, kCasterReach), kCasterShapeShare));
+        shadowCaster = std::make_shared<const Mesh>(
+            SimplifiedShapes(Coarse(), std::min(LongestSide(bounds) * kCasterShare, kCasterReach),
+                             kCasterShapeShare, ColourBorders::free));
     }
     return *shadowCaster;
 }

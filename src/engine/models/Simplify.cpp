@@ -107,7 +107,7 @@ double UsualArea(const Mesh& shape) {
 
 class Simplifier {
 public:
-    explicit Simplifier(const Mesh& shape) : shape(shape) {
+    Simplifier(const Mesh& shape, ColourBorders colourBorders) : shape(shape), colourBorders(colourBorders) {
         FindPoints();
         usualArea = UsualArea(shape);
         for (std::size_t i = 0; i < shape.indices.size(); i += 3) {
@@ -262,7 +262,8 @@ private:
             while (end < edges.size() && edges[end].ends == edges[begin].ends) {
                 ++end;
             }
-            if (end - begin == 2 && SameColours(edges[begin], edges[begin + 1])) {
+            if (end - begin == 2 &&
+                (colourBorders == ColourBorders::free || SameColours(edges[begin], edges[begin + 1]))) {
                 continue;
             }
             const auto [first, second] = edges[begin].ends;
@@ -409,6 +410,7 @@ private:
     }
 
     const Mesh& shape;
+    ColourBorders colourBorders;
     std::vector<Point> points;
     std::vector<std::uint32_t> pointOf;  ///< For each of the shape's vertices.
     std::vector<Face> faces;
@@ -422,8 +424,8 @@ private:
 
 }  // namespace
 
-Mesh Simplified(const Mesh& shape, float tolerance) {
-    Simplifier simplifier(shape);
+Mesh Simplified(const Mesh& shape, float tolerance, ColourBorders colourBorders) {
+    Simplifier simplifier(shape, colourBorders);
     simplifier.Collapse(tolerance);
     return simplifier.Result();
 }

@@ -72,26 +72,36 @@ Mesh Sheet(int blueFrom) {
 }
 
 TEST(SimplifyTest, AnOpenSheetKeepsItsEdgesItsCornersAndItsBordersBetweenColours) {
-    for (const int blueFrom : {8, 4, 3}) {
+    const struct {
+        int blueFrom;
+        ColourBorders colourBorders;
+        bool strays;  ///< Whether a face may reach across to the other colour's side.
+    } cases[] = {
+        {8, ColourBorders::kept, false},
+        {4, ColourBorders::kept, false},
+        {3, ColourBorders::kept, false},
+        {4, ColourBorders::free, true},  // As for a shape that only casts a shadow.
+    };
+    for (const auto& [blueFrom, colourBorders, strays] : cases) {
         const Mesh sheet = Sheet(blueFrom);
-        const Mesh simpler = Simplified(sheet, 0.01f);
+        const Mesh simpler = Simplified(sheet, 0.01f, colourBorders);
         EXPECT_LE(simpler.TriangleCount(), 4) << blueFrom;
         EXPECT_EQ(simpler.bounds.min, sheet.bounds.min);
         EXPECT_EQ(simpler.bounds.max, sheet.bounds.max);
+        int strayed = 0;
         for (std::size_t i = 0; i < simpler.indices.size(); i += 3) {
             const auto corner = [&](std::size_t k) { return simpler.vertices[simpler.indices[i + k]]; };
             EXPECT_GT(
                 Cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position).y,
                 0.0f);  // None turned over.
-            // Each face keeps to its own colour's side of the border.
             const bool blue = corner(0).color.b > 0.5f;
             for (std::size_t k = 0; k < 3; ++k) {
                 EXPECT_EQ(corner(k).color, corner(0).color) << blueFrom;
                 const float x = corner(k).position.x;
-                EXPECT_TRUE(blue ? x >= blueFrom - 1e-4f : x <= blueFrom + 1e-4f)
-                    << blueFrom << " face " << i / 3;
+                strayed += (blue ? x < blueFrom - 1e-4f : x > blueFrom + 1e-4f) ? 1 : 0;
             }
         }
+        EXPECT_EQ(strayed > 0, strays) << blueFrom << " with " << strayed << " corners across";
         EXPECT_NEAR(simpler.Area(), sheet.Area(), 1e-3) << blueFrom;
     }
 }
