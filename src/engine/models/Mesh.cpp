@@ -44,11 +44,11 @@ Vec3 Direction(Vec3 vector) {
 
 /// Each shape of `mesh` made simpler within `tolerance`, and within `shapeShare` of its own longest side,
 /// unless it would lose too much of itself.
-Mesh SimplifiedShapes(const Mesh& mesh, float tolerance, float shapeShare, ColourBorders colourBorders) {
+Mesh SimplifiedShapes(const Mesh& mesh, float tolerance, float shapeShare, ColorBorders colorBorders) {
     Mesh whole;
     for (const Mesh& shape : mesh.SplitIntoShapes()) {
         const Mesh simpler =
-            Simplified(shape, std::min(tolerance, LongestSide(shape.bounds) * shapeShare), colourBorders);
+            Simplified(shape, std::min(tolerance, LongestSide(shape.bounds) * shapeShare), colorBorders);
         whole.Append(simpler.Area() >= shape.Area() * kLeastKeptArea ? simpler : shape);
     }
     return whole;
@@ -186,7 +186,7 @@ const Mesh& Mesh::Coarse() const {
     if (!coarse) {
         coarse = std::make_shared<const Mesh>(
             SimplifiedShapes(*this, std::min(LongestSide(bounds) * kCoarseShare, kCoarseReach), kShapeShare,
-                             ColourBorders::kept));
+                             ColorBorders::kept));
     }
     return *coarse;
 }
@@ -195,7 +195,7 @@ const Mesh& Mesh::ShadowCaster() const {
     if (!shadowCaster) {
         shadowCaster = std::make_shared<const Mesh>(
             SimplifiedShapes(Coarse(), std::min(LongestSide(bounds) * kCasterShare, kCasterReach),
-                             kCasterShapeShare, ColourBorders::free));
+                             kCasterShapeShare, ColorBorders::free));
     }
     return *shadowCaster;
 }

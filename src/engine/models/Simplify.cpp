@@ -107,7 +107,7 @@ double UsualArea(const Mesh& shape) {
 
 class Simplifier {
 public:
-    Simplifier(const Mesh& shape, ColourBorders colourBorders) : shape(shape), colourBorders(colourBorders) {
+    Simplifier(const Mesh& shape, ColorBorders colorBorders) : shape(shape), colorBorders(colorBorders) {
         FindPoints();
         usualArea = UsualArea(shape);
         for (std::size_t i = 0; i < shape.indices.size(); i += 3) {
@@ -248,7 +248,7 @@ private:
     }
 
     /// Whether two faces that share an edge give its ends the same colours.
-    bool SameColours(const Edge& one, const Edge& other) const {
+    bool SameColors(const Edge& one, const Edge& other) const {
         return std::ranges::all_of(std::array{one.ends.first, one.ends.second}, [&](std::uint32_t point) {
             const Vertex& a = CornerAt(one.face, point);
             const Vertex& b = CornerAt(other.face, point);
@@ -263,7 +263,7 @@ private:
                 ++end;
             }
             if (end - begin == 2 &&
-                (colourBorders == ColourBorders::free || SameColours(edges[begin], edges[begin + 1]))) {
+                (colorBorders == ColorBorders::free || SameColors(edges[begin], edges[begin + 1]))) {
                 continue;
             }
             const auto [first, second] = edges[begin].ends;
@@ -410,7 +410,7 @@ private:
     }
 
     const Mesh& shape;
-    ColourBorders colourBorders;
+    ColorBorders colorBorders;
     std::vector<Point> points;
     std::vector<std::uint32_t> pointOf;  ///< For each of the shape's vertices.
     std::vector<Face> faces;
@@ -424,8 +424,8 @@ private:
 
 }  // namespace
 
-Mesh Simplified(const Mesh& shape, float tolerance, ColourBorders colourBorders) {
-    Simplifier simplifier(shape, colourBorders);
+Mesh Simplified(const Mesh& shape, float tolerance, ColorBorders colorBorders) {
+    Simplifier simplifier(shape, colorBorders);
     simplifier.Collapse(tolerance);
     return simplifier.Result();
 }

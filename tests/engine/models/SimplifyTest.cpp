@@ -74,17 +74,17 @@ Mesh Sheet(int blueFrom) {
 TEST(SimplifyTest, AnOpenSheetKeepsItsEdgesItsCornersAndItsBordersBetweenColours) {
     const struct {
         int blueFrom;
-        ColourBorders colourBorders;
+        ColorBorders colorBorders;
         bool strays;  ///< Whether a face may reach across to the other colour's side.
     } cases[] = {
-        {8, ColourBorders::kept, false},
-        {4, ColourBorders::kept, false},
-        {3, ColourBorders::kept, false},
-        {4, ColourBorders::free, true},  // As for a shape that only casts a shadow.
+        {8, ColorBorders::kept, false},
+        {4, ColorBorders::kept, false},
+        {3, ColorBorders::kept, false},
+        {4, ColorBorders::free, true},  // As for a shape that only casts a shadow.
     };
-    for (const auto& [blueFrom, colourBorders, strays] : cases) {
+    for (const auto& [blueFrom, colorBorders, strays] : cases) {
         const Mesh sheet = Sheet(blueFrom);
-        const Mesh simpler = Simplified(sheet, 0.01f, colourBorders);
+        const Mesh simpler = Simplified(sheet, 0.01f, colorBorders);
         EXPECT_LE(simpler.TriangleCount(), 4) << blueFrom;
         EXPECT_EQ(simpler.bounds.min, sheet.bounds.min);
         EXPECT_EQ(simpler.bounds.max, sheet.bounds.max);
