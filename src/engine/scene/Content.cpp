@@ -100,7 +100,7 @@ std::optional<std::string> Content::Source::Text(std::string_view path) const {
     return (std::ostringstream() << file.rdbuf()).str();
 }
 
-void Content::Offer(Parsed parsedAhead) {
+void Content::Offer(Parsed&& parsedAhead) {
     Content& content = Runtime::Use<Content>();
     for (auto& [path, node] : parsedAhead) {
         if (!content.parsed.contains(path)) {

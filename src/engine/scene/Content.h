@@ -39,7 +39,7 @@ public:
     };
     using Parsed = std::map<std::string, Node, std::less<>>;
     /// Files parsed ahead from a Source, which File then takes instead of parsing them itself.
-    static void Offer(Parsed parsedAhead);
+    static void Offer(Parsed&& parsedAhead);
 
     /// Loads everything, and returns every mistake, each with its file and line.
     static List<std::string> Check();

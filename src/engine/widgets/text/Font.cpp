@@ -84,10 +84,12 @@ private:
 
     static constexpr int kNone = -1;
 
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * width + x); }
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    }
     Vec2 Middle(std::size_t i) const {
-        return {static_cast<float>(static_cast<int>(i) % width),
-                static_cast<float>(static_cast<int>(i) / width)};
+        const int row = static_cast<int>(i) / width;
+        return {static_cast<float>(static_cast<int>(i) % width), static_cast<float>(row)};
     }
 
     float At(int x, int y) const {
