@@ -1,5 +1,7 @@
 #include "engine/models/Drawable.h"
 
+#include <algorithm>
+
 #include "engine/base/Faults.h"
 
 namespace tolvane::engine {
@@ -12,10 +14,26 @@ bool Prop::operator==(const Prop& other) const {
     return values(*this) == values(other);
 }
 
-Drawable::Drawable() : place(all.insert(all.end(), this)) {}
+Drawable::Drawable() = default;
 
 Drawable::~Drawable() {
-    all.erase(place);
+    if (const auto place = Place(); place != running.end() && *place == this) {
+        running.erase(place);
+    }
+}
+
+void Drawable::RunningChanged() {
+    const auto place = Place();
+    const bool listed = place != running.end() && *place == this;
+    if (IsRunning() && !listed) {
+        running.insert(place, this);
+    } else if (!IsRunning() && listed) {
+        running.erase(place);
+    }
+}
+
+std::vector<Drawable*>::iterator Drawable::Place() {
+    return std::ranges::lower_bound(running, age, {}, &Drawable::age);
 }
 
 void Drawable::DrawAll(LayerMask layers, DrawList& list) {

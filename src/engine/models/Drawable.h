@@ -1,6 +1,7 @@
 #pragma once
 
-#include <list>
+#include <cstdint>
+#include <vector>
 
 #include "engine/models/DrawList.h"
 #include "engine/scene/Entity.h"
@@ -39,9 +40,12 @@ public:
     /// Visits the running ones on these layers, oldest first.
     template <class Visit>
     static void ForEach(LayerMask layers, Visit visit) {
-        for (Drawable* drawable : all) {
-            if (drawable->IsRunning() && layers.Contains(drawable->entity->GetLayer())) {
-                visit(*drawable);
+        // By index, so that one starting or stopping meanwhile, which a visit should never cause, cannot
+        // leave the loop reading freed memory.
+        for (std::size_t i = 0; i < running.size(); ++i) {
+            Drawable& drawable = *running[i];
+            if (layers.Contains(drawable.entity->GetLayer())) {
+                visit(drawable);
             }
         }
     }
@@ -56,10 +60,17 @@ protected:
     static void SceneryChanged() { ++sceneryRevision; }
 
 private:
-    static inline std::list<Drawable*> all;
+    void RunningChanged() final;
+    /// Its place among the running, found by its age.
+    std::vector<Drawable*>::iterator Place();
+
+    /// Only the running ones, oldest first: a scene holds many more that wait in pools or stay hidden, and
+    /// looking at each of those every picture cost more than drawing the rest.
+    static inline std::vector<Drawable*> running;
+    static inline std::uint64_t made = 0;
     static inline int sceneryRevision = 0;
 
-    std::list<Drawable*>::iterator place;
+    const std::uint64_t age = made++;
 };
 
 /// A Drawable that is part of the scenery whenever it runs.

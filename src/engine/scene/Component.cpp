@@ -62,6 +62,7 @@ void Component::CatchUp() {
     if (running) {
         World::Current().Enlist(*this);
     }
+    RunningChanged();
     Call(running ? &Component::OnEnable : &Component::OnDisable);
 }
 

@@ -89,6 +89,9 @@ private:
     /// The world placement has gone stale, and will not be reported again before someone reads it. Only note
     /// it here: the tree is in the middle of a change.
     virtual void OnMoved() {}
+    /// Whenever IsRunning changes, ahead of OnEnable and OnDisable: for the runtime's own lists of what runs,
+    /// which must hear of it even where a class's OnEnable and OnDisable are another's to override.
+    virtual void RunningChanged() {}
 
     /// Calls whichever of OnCreate, OnEnable and OnDisable its state calls for.
     void CatchUp();
