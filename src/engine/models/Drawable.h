@@ -61,11 +61,11 @@ protected:
 
 private:
     void RunningChanged() final;
-    /// Its place among the running, found by its age.
+    /// Where it stands, or would stand, among the running, found by its age.
     std::vector<Drawable*>::iterator Place();
 
     /// Only the running ones, oldest first: a scene holds many more that wait in pools or stay hidden, and
-    /// looking at each of those every picture cost more than drawing the rest.
+    /// looking at each of those every picture cost a missed cache line each.
     static inline std::vector<Drawable*> running;
     static inline std::uint64_t made = 0;
     static inline int sceneryRevision = 0;

@@ -6,6 +6,11 @@ namespace {
 
 class Marker final : public Drawable {};
 
+/// Hangs a Marker on its entity as the entity goes, which then runs until the entity's memory is freed.
+class LastWish final : public Component {
+    void OnDestroy() override { entity->Add<Marker>(); }
+};
+
 using DrawableTest = SceneTest;
 
 /// The names of the markers' entities, in the order they are visited.
@@ -46,6 +51,14 @@ TEST_F(DrawableTest, OnlyTheRunningAreVisitedAndAlwaysOldestFirst) {
     entities.push_back(Entity::Create("E"));
     entities.back()->Add<Marker>();
     EXPECT_EQ(Visited(kAllLayers), "BCE");
+}
+
+TEST_F(DrawableTest, OneFreedWhileRunningIsNoLongerVisited) {
+    const Ref<Entity> going = Entity::Create("G");
+    going->Add<LastWish>();
+    going->Destroy();
+    Step();
+    EXPECT_EQ(Visited(kAllLayers), "");
 }
 
 }  // namespace
