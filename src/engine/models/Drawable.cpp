@@ -17,17 +17,19 @@ bool Prop::operator==(const Prop& other) const {
 Drawable::Drawable() = default;
 
 Drawable::~Drawable() {
-    if (const auto place = Place(); place != running.end() && *place == this) {
-        running.erase(place);
-    }
+    Unlist();  // One can be freed while it runs, if it came to life on an entity already on its way out.
 }
 
 void Drawable::RunningChanged() {
-    const auto place = Place();
-    const bool listed = place != running.end() && *place == this;
-    if (IsRunning() && !listed) {
-        running.insert(place, this);
-    } else if (!IsRunning() && listed) {
+    if (IsRunning()) {
+        running.insert(Place(), this);
+    } else {
+        Unlist();
+    }
+}
+
+void Drawable::Unlist() {
+    if (const auto place = Place(); place != running.end() && *place == this) {
         running.erase(place);
     }
 }

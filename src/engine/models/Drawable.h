@@ -60,7 +60,9 @@ protected:
     static void SceneryChanged() { ++sceneryRevision; }
 
 private:
+    /// Called only when it changes.
     void RunningChanged() final;
+    void Unlist();
     /// Where it stands, or would stand, among the running, found by its age.
     std::vector<Drawable*>::iterator Place();
 
