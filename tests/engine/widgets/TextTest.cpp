@@ -1,4 +1,5 @@
 #include "engine/widgets/text/Font.h"
+#include "engine/widgets/text/TextFlow.h"
 #include "tests/engine/widgets/WidgetTest.h"
 
 namespace tolvane::engine {
@@ -110,6 +111,106 @@ TEST(FontTest, AGlyphsFieldIsTheDistanceToItsEdge) {
     }
     EXPECT_GT(highest, 170);
     EXPECT_TRUE(Font::Field(U' ').distances.empty());
+}
+
+/// The letters of a name as a widget lays them out on one line.
+std::vector<Letter> Laid(std::string_view name) {
+    std::vector<Letter> letters;
+    ReadPlainText(name, letters);
+    FlowLetters(letters, kInfinity, 0.0f);
+    return letters;
+}
+
+std::size_t GlyphCount(const std::vector<Letter>& letters) {
+    std::size_t count = 0;
+    for (const Letter& letter : letters) {
+        count += letter.shaped ? letter.glyphs.size() : 1;
+    }
+    return count;
+}
+
+TEST(ShapingTest, TheGamesOwnTextsAreDrawnLetterByLetterAsBefore) {
+    for (const std::string_view text : {"Victory! 1,250", "Привет, Ёж", "Bob 李"}) {
+        const std::vector<Letter> letters = Laid(text);
+        float pen = 0.0f;
+        for (const Letter& letter : letters | std::views::take(3)) {
+            EXPECT_FALSE(letter.shaped) << text;
+            EXPECT_EQ(letter.level, 0) << text;
+            EXPECT_FLOAT_EQ(letter.advance, Font::Advance(letter.codePoint)) << text;
+            EXPECT_FLOAT_EQ(letter.pen.x, pen) << text;
+            pen += letter.advance;
+        }
+    }
+}
+
+TEST(ShapingTest, RightToLeftNamesReadFromTheRightAndKeepTheirDigitsInOrder) {
+    // "Shalom 42", and an Arabic name with Latin digits after it.
+    for (const std::string_view name : {"\u05E9\u05DC\u05D5\u05DD 42", "\u0639\u0645\u0631 42"}) {
+        const std::vector<Letter> letters = Laid(name);
+        ASSERT_GE(letters.size(), 6U) << name;
+        EXPECT_EQ(letters[0].level % 2, 1) << name;
+        // The first letter is the rightmost, and the digits stand left of the word, 4 before 2.
+        EXPECT_GT(letters[0].pen.x, letters[1].pen.x) << name;
+        EXPECT_LT(letters.back().pen.x, letters[0].pen.x) << name;
+        EXPECT_LT(letters[letters.size() - 2].pen.x, letters.back().pen.x) << name;
+        EXPECT_NEAR(letters[letters.size() - 2].pen.x, 0.0f, 1e-5f) << name;
+    }
+}
+
+TEST(ShapingTest, ArabicLettersJoinAndLamAlefBecomesOneGlyph) {
+    // Salam: seen, lam and alef joined as one, meem.
+    const std::vector<Letter> word = Laid("\u0633\u0644\u0627\u0645");
+    ASSERT_EQ(word.size(), 4U);
+    EXPECT_TRUE(std::ranges::all_of(word, &Letter::shaped));
+    EXPECT_EQ(GlyphCount(word), 3U);
+    EXPECT_TRUE(word[2].glyphs.empty());
+    EXPECT_FLOAT_EQ(word[2].advance, 0.0f);
+    // The seen that begins a word is not the one that stands alone.
+    const std::vector<Letter> alone = Laid("\u0633");
+    ASSERT_EQ(alone.front().glyphs.size(), 1U);
+    EXPECT_NE(word.front().glyphs.front().glyph, alone.front().glyphs.front().glyph);
+    EXPECT_GT(word.front().pen.x, word.back().pen.x);
+}
+
+TEST(ShapingTest, MarksAndVowelSignsSitWhereTheirScriptPutsThem) {
+    // Devanagari ki: the vowel sign goes before the consonant it follows.
+    const std::vector<Letter> ki = Laid("\u0915\u093F");
+    ASSERT_EQ(GlyphCount(ki), 2U);
+    ASSERT_EQ(ki[0].glyphs.size(), 2U);
+    EXPECT_LT(ki[0].glyphs[0].offset.x, ki[0].glyphs[1].offset.x);
+    EXPECT_NE(ki[0].glyphs[0].glyph, Laid("\u0915")[0].glyphs[0].glyph);
+    // Thai: a vowel above its consonant takes no room of its own.
+    const std::vector<Letter> thai = Laid("\u0E01\u0E35");
+    ASSERT_EQ(GlyphCount(thai), 2U);
+    const float width = thai[0].advance + thai[1].advance;
+    EXPECT_NEAR(width, Laid("\u0E01")[0].advance, 1e-5f);
+}
+
+TEST(ShapingTest, CharactersTheGameLacksComeFromTheFallbacksOrAsAQuestionMark) {
+    // Chinese, Korean, an emoji: each a glyph of a fallback, drawn from its own field.
+    for (const std::string_view name : {"\u674E", "\uD55C", "\U0001F600"}) {
+        const std::vector<Letter> letters = Laid(name);
+        ASSERT_EQ(GlyphCount(letters), 1U) << name;
+        ASSERT_TRUE(letters[0].shaped) << name;
+        const GlyphField& field = Font::Field(letters[0].glyphs[0].glyph);
+        EXPECT_GT(field.width, 2 * Font::kFieldSpread) << name;
+        EXPECT_NE(field.distances, Font::Field(U'?').distances) << name;
+        EXPECT_GT(letters[0].advance, 0.5f) << name;
+    }
+    // A character that no typeface here has keeps today's question mark.
+    const std::vector<Letter> unknown = Laid("\U0010FFFD");
+    ASSERT_EQ(unknown.size(), 1U);
+    EXPECT_FALSE(unknown[0].shaped);
+    EXPECT_EQ(Font::Field(unknown[0].codePoint).distances, Font::Field(U'?').distances);
+}
+
+TEST_F(TextTest, ShapedNamesAreMeasuredAsTheyAreDrawn) {
+    Show("- { name: Name, components: { Widget: { size: [150, 40] }, Text: { wrap: false } } }");
+    const Ref<Text> text = Find<Text>("Name");
+    text->SetPlain("\u674E\u674E\u674E\u674E\u674E\u674E\u674E\u674E");
+    EXPECT_LE(text->Bounds().Size().x, 150);
+    EXPECT_GT(text->Bounds().Size().x, 120);
+    EXPECT_EQ(text->Reading(), "\u674E\u674E\u674E\u674E\u674E\u674E\u674E\u674E");
 }
 
 }  // namespace

@@ -247,7 +247,9 @@ void Brush::PaintLetters(std::span<const Letter> letters, Vec2 origin, float fon
     const auto forEachInSight = [&](auto paint) {
         for (const Letter& letter : letters) {
             const Vec2 pen = origin + letter.pen * fontSize;
-            if (!letter.IsBlank() && Sees(Rect{pen, pen}.Inset(-2 * fontSize * letter.scale))) {
+            // A shaped letter may stand for a whole cluster, wider than one letter.
+            const Vec2 end = pen + Vec2{letter.shaped ? letter.advance * fontSize : 0.0f, 0.0f};
+            if (!letter.IsBlank() && Sees(Rect{pen, end}.Inset(-2 * fontSize * letter.scale))) {
                 paint(letter, pen);
             }
         }
@@ -280,8 +282,20 @@ void Brush::PaintLetters(std::span<const Letter> letters, Vec2 origin, float fon
 
 void Brush::PaintGlyph(const Letter& letter, Vec2 pen, float fontSize, float outline, Color top,
                        Color bottom) const {
-    const Atlas::Glyph& glyph = atlas->FindGlyph(letter.codePoint);
     const float em = fontSize * letter.scale;
+    const Rect capitals{pen, pen + Vec2{0.0f, Font::kCapHeight * em}};
+    if (!letter.shaped) {
+        PaintGlyph(letter.codePoint, pen, em, capitals, outline, top, bottom);
+    }
+    for (const ShapedGlyph& shaped :
+         letter.shaped ? std::span(letter.glyphs) : std::span<const ShapedGlyph>()) {
+        PaintGlyph(shaped.glyph, pen + shaped.offset * fontSize, em, capitals, outline, top, bottom);
+    }
+}
+
+void Brush::PaintGlyph(char32_t key, Vec2 pen, float em, const Rect& capitals, float outline, Color top,
+                       Color bottom) const {
+    const Atlas::Glyph& glyph = atlas->FindGlyph(key);
     const float feather = std::min(pixel / em, kFieldReach);
     const float grown = std::min(outline, kFieldReach - feather);
     const float slope = 2 * kFieldReach / feather;
@@ -295,7 +309,6 @@ void Brush::PaintGlyph(const Letter& letter, Vec2 pen, float fontSize, float out
     const Vec2 trimmed = bounds.min - glyph.bounds.min;
     const Vec2 share{trimmed.x / glyph.bounds.Size().x, trimmed.y / glyph.bounds.Size().y};
     const Rect source{glyph.source.At(share), glyph.source.At(Vec2{1.0f, 1.0f} - share)};
-    const Rect capitals{pen, pen + Vec2{0.0f, Font::kCapHeight * em}};
     PaintQuad({pen + bounds.min * em, pen + bounds.max * em}, source,
               {top, bottom, capitals, {.slope = slope, .peak = (1.0f - edge) * slope + 0.5f}});
 }

@@ -84,6 +84,8 @@ private:
     void PaintRounded(const Rounded& shape, Color top, Color bottom) const;
     void PaintGlyph(const Letter& letter, Vec2 pen, float fontSize, float outline, Color top,
                     Color bottom) const;
+    void PaintGlyph(char32_t glyph, Vec2 pen, float em, const Rect& capitals, float outline, Color top,
+                    Color bottom) const;
     void PaintSolid(const Rect& area, Ink ink) const;
     void PaintQuad(const Rect& area, const Rect& source, const Ink& ink) const;
     bool IsLargeAndPlain(const Rect& area, const Rect& source, const Ink& ink) const;

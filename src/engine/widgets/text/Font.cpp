@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
 #include <freetype/freetype.h>
+#include <hb.h>
+
+#include "engine/base/Strings.h"
 
 namespace tolvane::engine {
 
@@ -182,6 +186,146 @@ private:
     std::vector<EdgePoint> edges;
 };
 
+/// A shaped glyph's key sets this bit above every code point, and holds its typeface and its index there.
+constexpr char32_t kShapedGlyph = 0x80000000;
+constexpr int kIndexBits = 16;
+constexpr char32_t kIndexMask = (1U << kIndexBits) - 1;
+
+constexpr std::string_view kNotoFolder = "/usr/share/fonts/truetype/noto/";
+constexpr std::string_view kCjkFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+constexpr std::string_view kSymbolFile = "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf";
+/// Faces in the collection of Chinese, Japanese and Korean.
+constexpr int kJapanese = 0;
+constexpr int kKorean = 1;
+constexpr int kSimplifiedChinese = 2;
+
+struct FallbackFile {
+    std::string path;
+    int index = 0;  ///< Of the face in a collection.
+};
+
+/// The typefaces to fall back on, in the order they are tried for a character of no script listed below.
+/// Bold, the nearest that Debian has to the game's black.
+const std::vector<FallbackFile>& FallbackFiles() {
+    static const std::vector<FallbackFile> files = [] {
+        std::vector<FallbackFile> named{{Concat(kNotoFolder, "NotoSans-Bold.ttf")},
+                                        {std::string(kSymbolFile)},
+                                        {std::string(kCjkFile), kSimplifiedChinese},
+                                        {std::string(kCjkFile), kJapanese},
+                                        {std::string(kCjkFile), kKorean}};
+        for (const std::string_view script :
+             {"Arabic", "Hebrew",  "Thai",     "Devanagari", "Bengali",   "Gurmukhi", "Gujarati",
+              "Oriya",  "Tamil",   "Telugu",   "Kannada",    "Malayalam", "Sinhala",  "Lao",
+              "Khmer",  "Myanmar", "Georgian", "Armenian",   "Ethiopic",  "Thaana",   "Cherokee"}) {
+            named.push_back({Concat(kNotoFolder, "NotoSans", script, "-Bold.ttf")});
+        }
+        return named;
+    }();
+    return files;
+}
+
+/// How many of FallbackFiles are tried, in turn, for a character of no script listed.
+constexpr int kGeneralFallbacks = 3;
+
+/// The fallback that draws a script, counted in FallbackFiles, or none.
+std::optional<int> FallbackForScript(hb_script_t script) {
+    constexpr std::pair<hb_script_t, int> kScripts[] = {
+        {HB_SCRIPT_HAN, 2},       {HB_SCRIPT_BOPOMOFO, 2},   {HB_SCRIPT_HIRAGANA, 3},
+        {HB_SCRIPT_KATAKANA, 3},  {HB_SCRIPT_HANGUL, 4},     {HB_SCRIPT_ARABIC, 5},
+        {HB_SCRIPT_HEBREW, 6},    {HB_SCRIPT_THAI, 7},       {HB_SCRIPT_DEVANAGARI, 8},
+        {HB_SCRIPT_BENGALI, 9},   {HB_SCRIPT_GURMUKHI, 10},  {HB_SCRIPT_GUJARATI, 11},
+        {HB_SCRIPT_ORIYA, 12},    {HB_SCRIPT_TAMIL, 13},     {HB_SCRIPT_TELUGU, 14},
+        {HB_SCRIPT_KANNADA, 15},  {HB_SCRIPT_MALAYALAM, 16}, {HB_SCRIPT_SINHALA, 17},
+        {HB_SCRIPT_LAO, 18},      {HB_SCRIPT_KHMER, 19},     {HB_SCRIPT_MYANMAR, 20},
+        {HB_SCRIPT_GEORGIAN, 21}, {HB_SCRIPT_ARMENIAN, 22},  {HB_SCRIPT_ETHIOPIC, 23},
+        {HB_SCRIPT_THAANA, 24},   {HB_SCRIPT_CHEROKEE, 25}};
+    for (const auto& [listed, fallback] : kScripts) {
+        if (listed == script) {
+            return fallback;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Marks and joiners go with the character before them, in its typeface where it has them.
+bool LeansOnTheOneBefore(char32_t codePoint) {
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    switch (hb_unicode_general_category(unicode, codePoint)) {
+        case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_FORMAT:
+        case HB_UNICODE_GENERAL_CATEGORY_MODIFIER_SYMBOL: return true;
+        default: return hb_unicode_script(unicode, codePoint) == HB_SCRIPT_INHERITED;
+    }
+}
+
+bool ReadsRightToLeft(char32_t codePoint) {
+    constexpr char32_t kRightToLeftMarks[] = {0x061C, 0x200F, 0x202B, 0x202E, 0x2067};
+    return std::ranges::find(kRightToLeftMarks, codePoint) != std::end(kRightToLeftMarks) ||
+           hb_script_get_horizontal_direction(hb_unicode_script(hb_unicode_funcs_get_default(), codePoint)) ==
+               HB_DIRECTION_RTL;
+}
+
+/// A typeface that FreeType draws and HarfBuzz sets.
+class Face {
+public:
+    Face(FT_Library library, const FallbackFile& file) {
+        if (FT_New_Face(library, file.path.c_str(), file.index, &face) != 0) {
+            face = nullptr;
+            return;
+        }
+        FT_Set_Pixel_Sizes(face, 0, Font::kFieldEm);
+        hb_blob_t* blob = hb_blob_create_from_file_or_fail(file.path.c_str());
+        hb_face_t* shapes = blob ? hb_face_create(blob, static_cast<unsigned>(file.index)) : nullptr;
+        hb_blob_destroy(blob);
+        font = shapes ? hb_font_create(shapes) : nullptr;
+        hb_face_destroy(shapes);
+    }
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+    ~Face() {
+        hb_font_destroy(font);
+        if (face) {
+            FT_Done_Face(face);
+        }
+    }
+
+    bool IsOpen() const { return face && font; }
+    bool Has(char32_t codePoint) const { return IsOpen() && FT_Get_Char_Index(face, codePoint) != 0; }
+
+    FT_Face face = nullptr;
+    hb_font_t* font = nullptr;  ///< Scaled to the typeface's own units.
+};
+
+/// Runs of text and what they were set as; a name is set anew for each picture of it in the world.
+class ShapedRuns {
+public:
+    const std::vector<ShapedGlyph>* Find(std::u32string_view run, int face, bool rightToLeft) const {
+        const auto found = runs.find(Key(run, face, rightToLeft));
+        return found == runs.end() ? nullptr : &found->second;
+    }
+
+    const std::vector<ShapedGlyph>& Keep(std::u32string_view run, int face, bool rightToLeft,
+                                         std::vector<ShapedGlyph> glyphs) {
+        if (runs.size() >= kMostRuns) {
+            runs.clear();  // Typing goes through many, and few come back.
+        }
+        return runs[Key(run, face, rightToLeft)] = std::move(glyphs);
+    }
+
+private:
+    static constexpr std::size_t kMostRuns = 512;
+
+    static std::u32string Key(std::u32string_view run, int face, bool rightToLeft) {
+        std::u32string key(run);
+        key += static_cast<char32_t>(face * 2 + (rightToLeft ? 1 : 0));
+        return key;
+    }
+
+    std::unordered_map<std::u32string, std::vector<ShapedGlyph>> runs;
+};
+
 class Typeface {
 public:
     Typeface() {
@@ -192,31 +336,122 @@ public:
             throw std::runtime_error("cannot open the font " TOLVANE_FONT_FILE);
         }
         FT_Set_Pixel_Sizes(face, 0, Font::kFieldEm);
+        fallbacks.resize(FallbackFiles().size());
     }
 
-    float Advance(char32_t codePoint) {
-        const auto [entry, isNew] = advances.try_emplace(codePoint);
-        if (isNew && Load(codePoint, FT_LOAD_NO_SCALE)) {
-            entry->second =
-                static_cast<float>(face->glyph->advance.x) / static_cast<float>(face->units_per_EM);
+    float Advance(char32_t codePoint) { return Measure(codePoint).advance; }
+    bool IsPlain(char32_t codePoint) { return Measure(codePoint).plain; }
+
+    const GlyphField& Field(char32_t glyph) {
+        const auto [entry, isNew] = fields.try_emplace(glyph);
+        if (isNew && (glyph & kShapedGlyph) == 0) {
+            entry->second = MakeField(face, GlyphIndex(glyph));
+        } else if (isNew) {
+            const Face* fallback = Fallback(static_cast<int>((glyph & ~kShapedGlyph) >> kIndexBits) - 1);
+            entry->second = fallback ? MakeField(fallback->face, glyph & kIndexMask) : GlyphField{};
         }
         return entry->second;
     }
 
-    const GlyphField& Field(char32_t codePoint) {
-        const auto [entry, isNew] = fields.try_emplace(codePoint);
-        if (isNew) {
-            entry->second = MakeField(codePoint);
+    int FaceFor(char32_t codePoint, int previous) {
+        const auto has = [&](int fallback) {
+            const Face* opened = Fallback(fallback);
+            return opened && opened->Has(codePoint);
+        };
+        if (previous > Font::kOwnFace && LeansOnTheOneBefore(codePoint) && has(previous - 1)) {
+            return previous;
         }
-        return entry->second;
+        if (FT_Get_Char_Index(face, codePoint) != 0) {
+            return Font::kOwnFace;
+        }
+        if (previous > Font::kOwnFace && has(previous - 1)) {
+            return previous;
+        }
+        const std::optional<int> forScript =
+            FallbackForScript(hb_unicode_script(hb_unicode_funcs_get_default(), codePoint));
+        if (forScript && has(*forScript)) {
+            return *forScript + 1;
+        }
+        for (int fallback = 0; fallback < kGeneralFallbacks; ++fallback) {
+            if (has(fallback)) {
+                return fallback + 1;
+            }
+        }
+        return Font::kNoFace;
+    }
+
+    std::vector<ShapedGlyph> Shape(std::u32string_view run, int faceNumber, bool rightToLeft) {
+        if (const std::vector<ShapedGlyph>* known = runs.Find(run, faceNumber, rightToLeft)) {
+            return *known;
+        }
+        const Face* fallback = faceNumber > Font::kOwnFace ? Fallback(faceNumber - 1) : nullptr;
+        if (!fallback) {
+            return {};
+        }
+        hb_buffer_t* buffer = hb_buffer_create();
+        hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(run.data()),
+                            static_cast<int>(run.size()), 0, static_cast<int>(run.size()));
+        hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+        hb_buffer_guess_segment_properties(buffer);
+        hb_buffer_set_flags(buffer, static_cast<hb_buffer_flags_t>(HB_BUFFER_FLAG_BOT | HB_BUFFER_FLAG_EOT |
+                                                                   HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES));
+        hb_shape(fallback->font, buffer, nullptr, 0);
+        unsigned count = 0;
+        const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+        const float perUnit = 1.0f / static_cast<float>(fallback->face->units_per_EM);
+        std::vector<ShapedGlyph> glyphs;
+        for (unsigned i = 0; i < count; ++i) {
+            const hb_glyph_info_t& info = infos[i];
+            const hb_glyph_position_t& position = positions[i];
+            const int cluster = static_cast<int>(info.cluster);
+            if (info.codepoint == 0 || info.codepoint > kIndexMask) {
+                glyphs.push_back({.glyph = U'?', .advance = Advance(U'?'), .cluster = cluster});
+            } else {
+                glyphs.push_back({.glyph = kShapedGlyph | static_cast<char32_t>(faceNumber) << kIndexBits |
+                                           static_cast<char32_t>(info.codepoint),
+                                  .advance = static_cast<float>(position.x_advance) * perUnit,
+                                  .offset = Vec2{static_cast<float>(position.x_offset),
+                                                 static_cast<float>(position.y_offset)} *
+                                            perUnit,
+                                  .cluster = cluster});
+            }
+        }
+        hb_buffer_destroy(buffer);
+        return runs.Keep(run, faceNumber, rightToLeft, std::move(glyphs));
     }
 
 private:
-    GlyphField MakeField(char32_t codePoint) {
-        if (!Load(codePoint, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) || face->glyph->bitmap.rows == 0) {
+    struct Metrics {
+        float advance = 0.0f;
+        bool plain = false;
+    };
+
+    const Metrics& Measure(char32_t codePoint) {
+        const auto [entry, isNew] = metrics.try_emplace(codePoint);
+        if (isNew) {
+            const FT_UInt index = FT_Get_Char_Index(face, codePoint);
+            if (FT_Load_Glyph(face, GlyphIndex(codePoint), FT_LOAD_NO_SCALE) == 0) {
+                entry->second.advance =
+                    static_cast<float>(face->glyph->advance.x) / static_cast<float>(face->units_per_EM);
+            }
+            entry->second.plain = index != 0 && !ReadsRightToLeft(codePoint);
+        }
+        return entry->second;
+    }
+
+    /// Of the character, or of a question mark where the typeface lacks it.
+    FT_UInt GlyphIndex(char32_t codePoint) const {
+        const FT_UInt index = FT_Get_Char_Index(face, codePoint);
+        return index != 0 ? index : FT_Get_Char_Index(face, U'?');
+    }
+
+    static GlyphField MakeField(FT_Face from, FT_UInt index) {
+        if (FT_Load_Glyph(from, index, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0 ||
+            from->glyph->bitmap.rows == 0 || from->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) {
             return {};
         }
-        const FT_GlyphSlotRec& glyph = *face->glyph;
+        const FT_GlyphSlotRec& glyph = *from->glyph;
         const CoverageField field(glyph.bitmap);
         return {.width = field.width,
                 .height = field.height,
@@ -225,16 +460,27 @@ private:
                 .distances = field.Levels()};
     }
 
-    bool Load(char32_t codePoint, FT_Int32 flags) {
-        const FT_UInt index = FT_Get_Char_Index(face, codePoint);
-        return FT_Load_Glyph(face, index != 0 ? index : FT_Get_Char_Index(face, U'?'), flags) == 0;
+    /// Opened the first time it is asked for; none when its file is missing.
+    const Face* Fallback(int number) {
+        if (number < 0 || static_cast<std::size_t>(number) >= fallbacks.size()) {
+            return nullptr;
+        }
+        std::optional<std::unique_ptr<Face>>& slot = fallbacks[static_cast<std::size_t>(number)];
+        if (!slot) {
+            auto opened =
+                std::make_unique<Face>(library.get(), FallbackFiles()[static_cast<std::size_t>(number)]);
+            slot = opened->IsOpen() ? std::move(opened) : nullptr;
+        }
+        return slot->get();
     }
 
     std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library{nullptr, FT_Done_FreeType};
     FT_Face face = nullptr;  ///< Owned by the library.
-    std::unordered_map<char32_t, float> advances;
+    std::vector<std::optional<std::unique_ptr<Face>>> fallbacks;
+    std::unordered_map<char32_t, Metrics> metrics;
     /// Kept, at a few kilobytes each, so that an atlas made anew does not wait for them again.
     std::unordered_map<char32_t, GlyphField> fields;
+    ShapedRuns runs;
 };
 
 Typeface& TheTypeface() {
@@ -248,8 +494,20 @@ float Font::Advance(char32_t codePoint) {
     return TheTypeface().Advance(codePoint);
 }
 
-const GlyphField& Font::Field(char32_t codePoint) {
-    return TheTypeface().Field(codePoint);
+bool Font::IsPlain(char32_t codePoint) {
+    return TheTypeface().IsPlain(codePoint);
+}
+
+const GlyphField& Font::Field(char32_t glyph) {
+    return TheTypeface().Field(glyph);
+}
+
+int Font::FaceFor(char32_t codePoint, int previous) {
+    return TheTypeface().FaceFor(codePoint, previous);
+}
+
+std::vector<ShapedGlyph> Font::Shape(std::u32string_view run, int face, bool rightToLeft) {
+    return TheTypeface().Shape(run, face, rightToLeft);
 }
 
 }  // namespace tolvane::engine

@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/widgets/text/Font.h"
+#include "engine/widgets/text/Shaping.h"
 
 namespace tolvane::engine {
 
@@ -39,6 +40,13 @@ class Reader {
 public:
     Reader(float fontSize, std::vector<Letter>& letters) : fontSize(fontSize), letters(letters) {
         letters.clear();
+    }
+
+    /// Sets what the game's typeface cannot draw alone.
+    void Finish() {
+        if (shapes) {
+            ShapeLetters(letters);
+        }
     }
 
     void TakeCharacter(std::string_view& text) {
@@ -105,6 +113,7 @@ private:
 
     void AddCharacter(char32_t codePoint) {
         Add({.codePoint = codePoint, .advance = Font::Advance(codePoint)});
+        shapes |= !Font::IsPlain(codePoint);
     }
 
     void Add(Letter letter) {
@@ -121,6 +130,7 @@ private:
     Nested<float> spacing{0.0f};
     Nested<float> rise{0.0f};
     Nested<std::optional<Color>> color{std::nullopt};
+    bool shapes = false;
 };
 
 }  // namespace
@@ -132,6 +142,7 @@ void ReadRichText(std::string_view text, float fontSize, std::vector<Letter>& le
             reader.TakeCharacter(text);
         }
     }
+    reader.Finish();
 }
 
 void ReadPlainText(std::string_view text, std::vector<Letter>& letters) {
@@ -139,6 +150,7 @@ void ReadPlainText(std::string_view text, std::vector<Letter>& letters) {
     while (!text.empty()) {
         reader.TakeCharacter(text);
     }
+    reader.Finish();
 }
 
 std::string Verbatim(std::string_view text) {

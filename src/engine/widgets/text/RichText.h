@@ -7,6 +7,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Vec2.h"
+#include "engine/widgets/text/Font.h"
 
 namespace tolvane::engine {
 
@@ -21,6 +22,13 @@ struct Letter {
     float rise = 0.0f;
     std::optional<Color> color;
     Vec2 pen;  ///< Set by FlowLetters: from the block's top left to the letter's place on its baseline.
+    /// Of embedding, odd where the letter reads right to left among its neighbours.
+    std::uint8_t level = 0;
+    /// Drawn as `glyphs` rather than as its character: set with its neighbours in a typeface that the game
+    /// falls back on, or turned round in text that reads right to left. It has none where the glyphs of an
+    /// earlier letter take it in. Their offsets are from the pen, in ems.
+    bool shaped = false;
+    std::vector<ShapedGlyph> glyphs;
 
     bool IsBlank() const { return codePoint == U' ' || codePoint == U'\n'; }
 };

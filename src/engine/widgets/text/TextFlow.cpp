@@ -1,5 +1,8 @@
 #include "engine/widgets/text/TextFlow.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/widgets/text/Font.h"
 
 namespace tolvane::engine {
@@ -31,12 +34,47 @@ Line FirstLine(std::span<const Letter> letters, float maxWidth) {
     return {letters.size()};
 }
 
+/// The letters of a line from left to right: each run that reads right to left is turned round, from the
+/// deepest level out. Blanks at the end stay there.
+void OrderForSight(std::span<Letter> line, std::vector<Letter*>& order) {
+    order.clear();
+    for (Letter& letter : line) {
+        order.push_back(&letter);
+    }
+    std::size_t inside = order.size();
+    while (inside > 0 && order[inside - 1]->IsBlank()) {
+        --inside;
+    }
+    const auto words = std::span(order).first(inside);
+    std::uint8_t deepest = 0;
+    std::uint8_t shallowestOdd = std::numeric_limits<std::uint8_t>::max();
+    for (const Letter* letter : words) {
+        deepest = std::max(deepest, letter->level);
+        shallowestOdd = letter->level % 2 == 1 ? std::min(shallowestOdd, letter->level) : shallowestOdd;
+    }
+    for (int level = deepest; level >= shallowestOdd; --level) {
+        for (auto run = words.begin(); run != words.end();) {
+            const auto deep = [level](const Letter* letter) { return letter->level >= level; };
+            run = std::find_if(run, words.end(), deep);
+            const auto end = std::find_if_not(run, words.end(), deep);
+            std::reverse(run, end);
+            run = end;
+        }
+    }
+}
+
 /// Sets the line below `top` about x = 0, and answers its size without the blanks at its end.
 Vec2 SetLine(std::span<Letter> line, float top, float alignment) {
+    const bool turns = std::ranges::any_of(line, [](const Letter& letter) { return letter.level > 0; });
+    thread_local std::vector<Letter*> order;
+    if (turns) {
+        OrderForSight(line, order);
+    }
     float pen = 0.0f;
     float width = 0.0f;
     float scale = 0.0f;
-    for (Letter& letter : line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        Letter& letter = turns ? *order[i] : line[i];
         letter.pen.x = pen;
         pen += letter.advance;
         width = letter.IsBlank() ? width : pen;
