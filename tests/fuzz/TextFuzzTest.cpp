@@ -73,5 +73,31 @@ TEST_F(TextFuzzTest, RichText) {
     }
 }
 
+TEST_F(TextFuzzTest, NamesInOtherScripts) {
+    // Arabic with digits and brackets, Hebrew, Thai, Devanagari, Chinese and emoji joined, in tags.
+    const std::string names =
+        "\u0645\u062D\u0645\u062F 7 (x) <size=130%>\u05E9\u05E8\u05D4</size> \u0E2A\u0E21\u0E0A\u0E32\u0E22"
+        " \u0930\u093E\u0939\u0941\u0932 \u674E\u5C0F\u9F99<br>\U0001F600\u200D\U0001F525 "
+        "<cspace=0.1em>\u0644\u064A\u0644\u0649</cspace> \u202E<sprite=1>abc";
+    const auto isPlaced = [](const Letter& letter) {
+        return std::isfinite(letter.pen.x) && std::isfinite(letter.pen.y) && std::isfinite(letter.advance) &&
+               std::ranges::all_of(letter.glyphs, [](const ShapedGlyph& glyph) {
+                   return std::isfinite(glyph.offset.x) && std::isfinite(glyph.offset.y);
+               });
+    };
+    for (Fuzzer fuzzer(2000); fuzzer.Next();) {
+        const std::string text = fuzzer.Mutate(names);
+        std::vector<Letter> letters;
+        ReadRichText(text, 40.0f, letters);
+        FlowLetters(letters, fuzzer.random.Range(0.0f, 20.0f), 0.5f);
+        EXPECT_TRUE(std::ranges::all_of(letters, isPlaced)) << text;
+        for (const Letter& letter : letters) {
+            for (const ShapedGlyph& glyph : letter.glyphs) {
+                Font::Field(glyph.glyph);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -213,5 +213,15 @@ TEST_F(TextTest, ShapedNamesAreMeasuredAsTheyAreDrawn) {
     EXPECT_EQ(text->Reading(), "\u674E\u674E\u674E\u674E\u674E\u674E\u674E\u674E");
 }
 
+TEST_F(TextTest, TheCaretInANameThatReadsRightToLeftBeginsAtItsRight) {
+    Show("- { name: Name, components: { Widget: { size: [400, 40] }, Text: { wrap: false } } }");
+    const Ref<Text> text = Find<Text>("Name");
+    text->SetPlain("\u05E9\u05E8\u05D4");
+    const Rect bounds = text->Bounds();
+    EXPECT_NEAR(text->CaretAt(0).Center().x, bounds.max.x, 0.5f);
+    EXPECT_NEAR(text->CaretAt(text->Length()).Center().x, bounds.min.x, 0.5f);
+    EXPECT_GT(text->CaretAt(1).Center().x, text->CaretAt(2).Center().x);
+}
+
 }  // namespace
 }  // namespace tolvane::engine

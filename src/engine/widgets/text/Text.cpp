@@ -117,7 +117,9 @@ Rect Text::CaretAt(int index) const {
         return Rect::Around(Bounds().Center(), height);
     }
     const Letter& letter = letters[std::clamp(index, 0, Length() - 1)];
-    const Vec2 middle = letter.pen + Vec2{index < Length() ? 0.0f : letter.advance, Font::kCapHeight / 2};
+    // A letter that reads right to left begins at its right.
+    const bool atItsEnd = (index < Length()) == (letter.level % 2 == 1);
+    const Vec2 middle = letter.pen + Vec2{atItsEnd ? letter.advance : 0.0f, Font::kCapHeight / 2};
     return Rect::Around(Bounds().At({0.0f, 1.0f}) + middle * fontSize, height);
 }
 
