@@ -201,23 +201,34 @@ constexpr int kSimplifiedChinese = 2;
 
 struct FallbackFile {
     std::string path;
-    int index = 0;  ///< Of the face in a collection.
+    int index = 0;                     ///< Of the face in a collection.
+    std::vector<hb_script_t> scripts;  ///< Those it is the first choice for.
 };
 
-/// The typefaces to fall back on, in the order they are tried for a character of no script listed below.
+/// The typefaces to fall back on. The first few are tried in turn for a character of no script listed.
 /// Bold, the nearest that Debian has to the game's black.
 const std::vector<FallbackFile>& FallbackFiles() {
     static const std::vector<FallbackFile> files = [] {
-        std::vector<FallbackFile> named{{Concat(kNotoFolder, "NotoSans-Bold.ttf")},
-                                        {std::string(kSymbolFile)},
-                                        {std::string(kCjkFile), kSimplifiedChinese},
-                                        {std::string(kCjkFile), kJapanese},
-                                        {std::string(kCjkFile), kKorean}};
-        for (const std::string_view script :
-             {"Arabic", "Hebrew",  "Thai",     "Devanagari", "Bengali",   "Gurmukhi", "Gujarati",
-              "Oriya",  "Tamil",   "Telugu",   "Kannada",    "Malayalam", "Sinhala",  "Lao",
-              "Khmer",  "Myanmar", "Georgian", "Armenian",   "Ethiopic",  "Thaana",   "Cherokee"}) {
-            named.push_back({Concat(kNotoFolder, "NotoSans", script, "-Bold.ttf")});
+        std::vector<FallbackFile> named{
+            {Concat(kNotoFolder, "NotoSans-Bold.ttf")},
+            {std::string(kSymbolFile)},
+            {std::string(kCjkFile), kSimplifiedChinese, {HB_SCRIPT_HAN, HB_SCRIPT_BOPOMOFO}},
+            {std::string(kCjkFile), kJapanese, {HB_SCRIPT_HIRAGANA, HB_SCRIPT_KATAKANA}},
+            {std::string(kCjkFile), kKorean, {HB_SCRIPT_HANGUL}}};
+        constexpr std::pair<hb_script_t, std::string_view> kScripts[] = {
+            {HB_SCRIPT_ARABIC, "Arabic"},     {HB_SCRIPT_HEBREW, "Hebrew"},
+            {HB_SCRIPT_THAI, "Thai"},         {HB_SCRIPT_DEVANAGARI, "Devanagari"},
+            {HB_SCRIPT_BENGALI, "Bengali"},   {HB_SCRIPT_GURMUKHI, "Gurmukhi"},
+            {HB_SCRIPT_GUJARATI, "Gujarati"}, {HB_SCRIPT_ORIYA, "Oriya"},
+            {HB_SCRIPT_TAMIL, "Tamil"},       {HB_SCRIPT_TELUGU, "Telugu"},
+            {HB_SCRIPT_KANNADA, "Kannada"},   {HB_SCRIPT_MALAYALAM, "Malayalam"},
+            {HB_SCRIPT_SINHALA, "Sinhala"},   {HB_SCRIPT_LAO, "Lao"},
+            {HB_SCRIPT_KHMER, "Khmer"},       {HB_SCRIPT_MYANMAR, "Myanmar"},
+            {HB_SCRIPT_GEORGIAN, "Georgian"}, {HB_SCRIPT_ARMENIAN, "Armenian"},
+            {HB_SCRIPT_ETHIOPIC, "Ethiopic"}, {HB_SCRIPT_THAANA, "Thaana"},
+            {HB_SCRIPT_CHEROKEE, "Cherokee"}};
+        for (const auto& [script, name] : kScripts) {
+            named.push_back({Concat(kNotoFolder, "NotoSans", name, "-Bold.ttf"), 0, {script}});
         }
         return named;
     }();
@@ -229,34 +240,29 @@ constexpr int kGeneralFallbacks = 3;
 
 /// The fallback that draws a script, counted in FallbackFiles, or none.
 std::optional<int> FallbackForScript(hb_script_t script) {
-    constexpr std::pair<hb_script_t, int> kScripts[] = {
-        {HB_SCRIPT_HAN, 2},       {HB_SCRIPT_BOPOMOFO, 2},   {HB_SCRIPT_HIRAGANA, 3},
-        {HB_SCRIPT_KATAKANA, 3},  {HB_SCRIPT_HANGUL, 4},     {HB_SCRIPT_ARABIC, 5},
-        {HB_SCRIPT_HEBREW, 6},    {HB_SCRIPT_THAI, 7},       {HB_SCRIPT_DEVANAGARI, 8},
-        {HB_SCRIPT_BENGALI, 9},   {HB_SCRIPT_GURMUKHI, 10},  {HB_SCRIPT_GUJARATI, 11},
-        {HB_SCRIPT_ORIYA, 12},    {HB_SCRIPT_TAMIL, 13},     {HB_SCRIPT_TELUGU, 14},
-        {HB_SCRIPT_KANNADA, 15},  {HB_SCRIPT_MALAYALAM, 16}, {HB_SCRIPT_SINHALA, 17},
-        {HB_SCRIPT_LAO, 18},      {HB_SCRIPT_KHMER, 19},     {HB_SCRIPT_MYANMAR, 20},
-        {HB_SCRIPT_GEORGIAN, 21}, {HB_SCRIPT_ARMENIAN, 22},  {HB_SCRIPT_ETHIOPIC, 23},
-        {HB_SCRIPT_THAANA, 24},   {HB_SCRIPT_CHEROKEE, 25}};
-    for (const auto& [listed, fallback] : kScripts) {
-        if (listed == script) {
-            return fallback;
+    const std::vector<FallbackFile>& files = FallbackFiles();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (std::ranges::find(files[i].scripts, script) != files[i].scripts.end()) {
+            return static_cast<int>(i);
         }
     }
     return std::nullopt;
 }
 
-/// Marks and joiners go with the character before them, in its typeface where it has them.
+/// Marks, joiners and the skin tones of emoji go with the character before them, in its typeface where it
+/// has them.
 bool LeansOnTheOneBefore(char32_t codePoint) {
+    constexpr char32_t kFirstSkinTone = 0x1F3FB;
+    constexpr char32_t kLastSkinTone = 0x1F3FF;
     hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
     switch (hb_unicode_general_category(unicode, codePoint)) {
         case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
         case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
         case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
-        case HB_UNICODE_GENERAL_CATEGORY_FORMAT:
-        case HB_UNICODE_GENERAL_CATEGORY_MODIFIER_SYMBOL: return true;
-        default: return hb_unicode_script(unicode, codePoint) == HB_SCRIPT_INHERITED;
+        case HB_UNICODE_GENERAL_CATEGORY_FORMAT: return true;
+        default:
+            return (codePoint >= kFirstSkinTone && codePoint <= kLastSkinTone) ||
+                   hb_unicode_script(unicode, codePoint) == HB_SCRIPT_INHERITED;
     }
 }
 
