@@ -51,19 +51,33 @@ TEST_F(TextFuzzTest, AnotherPlayersBaseAndHistory) {
     }
 }
 
+/// A damaged copy of `seed`, read as rich text and laid out in a random width, as a widget would.
+struct Damaged {
+    std::string text;
+    std::vector<Letter> letters;
+};
+
+Damaged ReadDamaged(Fuzzer& fuzzer, const std::string& seed) {
+    Damaged damaged{.text = fuzzer.Mutate(seed)};
+    ReadRichText(damaged.text, 40.0f, damaged.letters);
+    FlowLetters(damaged.letters, fuzzer.random.Range(0.0f, 20.0f), 0.5f);
+    return damaged;
+}
+
+bool IsPlaced(const Letter& letter) {
+    return std::isfinite(letter.pen.x) && std::isfinite(letter.pen.y) && std::isfinite(letter.scale) &&
+           std::isfinite(letter.advance) && std::ranges::all_of(letter.glyphs, [](const ShapedGlyph& glyph) {
+               return std::isfinite(glyph.offset.x) && std::isfinite(glyph.offset.y);
+           });
+}
+
 TEST_F(TextFuzzTest, RichText) {
     const std::string good =
         "<size=130%>Big</size> <sprite=1> 25<br><color=#FF8800>Ёж <cspace=0.1em>wide</cspace></color>"
         "<voffset=-4> <size=20>low</size></voffset>";
-    const auto isPlaced = [](const Letter& letter) {
-        return std::isfinite(letter.pen.x) && std::isfinite(letter.pen.y) && std::isfinite(letter.scale);
-    };
     for (Fuzzer fuzzer(2000); fuzzer.Next();) {
-        const std::string text = fuzzer.Mutate(good);
-        std::vector<Letter> letters;
-        ReadRichText(text, 40.0f, letters);
-        FlowLetters(letters, fuzzer.random.Range(0.0f, 20.0f), 0.5f);
-        EXPECT_TRUE(std::ranges::all_of(letters, isPlaced)) << text;
+        const auto [text, letters] = ReadDamaged(fuzzer, good);
+        EXPECT_TRUE(std::ranges::all_of(letters, IsPlaced)) << text;
 
         std::vector<Letter> quoted;
         std::vector<Letter> plain;
@@ -79,18 +93,9 @@ TEST_F(TextFuzzTest, NamesInOtherScripts) {
         "\u0645\u062D\u0645\u062F 7 (x) <size=130%>\u05E9\u05E8\u05D4</size> \u0E2A\u0E21\u0E0A\u0E32\u0E22"
         " \u0930\u093E\u0939\u0941\u0932 \u674E\u5C0F\u9F99<br>\U0001F600\u200D\U0001F525 "
         "<cspace=0.1em>\u0644\u064A\u0644\u0649</cspace> \u202E<sprite=1>abc";
-    const auto isPlaced = [](const Letter& letter) {
-        return std::isfinite(letter.pen.x) && std::isfinite(letter.pen.y) && std::isfinite(letter.advance) &&
-               std::ranges::all_of(letter.glyphs, [](const ShapedGlyph& glyph) {
-                   return std::isfinite(glyph.offset.x) && std::isfinite(glyph.offset.y);
-               });
-    };
     for (Fuzzer fuzzer(2000); fuzzer.Next();) {
-        const std::string text = fuzzer.Mutate(names);
-        std::vector<Letter> letters;
-        ReadRichText(text, 40.0f, letters);
-        FlowLetters(letters, fuzzer.random.Range(0.0f, 20.0f), 0.5f);
-        EXPECT_TRUE(std::ranges::all_of(letters, isPlaced)) << text;
+        const auto [text, letters] = ReadDamaged(fuzzer, names);
+        EXPECT_TRUE(std::ranges::all_of(letters, IsPlaced)) << text;
         for (const Letter& letter : letters) {
             for (const ShapedGlyph& glyph : letter.glyphs) {
                 Font::Field(glyph.glyph);
