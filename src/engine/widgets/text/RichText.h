@@ -25,7 +25,7 @@ struct Letter {
     /// Of embedding, odd where the letter reads right to left among its neighbours.
     std::uint8_t level = 0;
     /// Drawn as `glyphs` rather than as its character: set with its neighbours in a typeface that the game
-    /// falls back on, or turned round in text that reads right to left. It has none where the glyphs of an
+    /// falls back on, or a bracket mirrored where it reads right to left. It has none where the glyphs of an
     /// earlier letter take it in. Their offsets are from the pen, in ems.
     bool shaped = false;
     std::vector<ShapedGlyph> glyphs;
