@@ -155,6 +155,33 @@ TEST(ShapingTest, RightToLeftNamesReadFromTheRightAndKeepTheirDigitsInOrder) {
         EXPECT_LT(letters[letters.size() - 2].pen.x, letters.back().pen.x) << name;
         EXPECT_NEAR(letters[letters.size() - 2].pen.x, 0.0f, 1e-5f) << name;
     }
+    // In brackets: each is drawn turned round, so that "(7)" still reads as it was typed.
+    const std::vector<Letter> bracketed = Laid("\u0639\u0645\u0631 (7)");
+    ASSERT_EQ(bracketed.size(), 7U);
+    const Letter& opening = bracketed[4];
+    const Letter& closing = bracketed[6];
+    ASSERT_TRUE(opening.shaped && closing.shaped);
+    EXPECT_EQ(opening.glyphs.at(0).glyph, U')');
+    EXPECT_EQ(closing.glyphs.at(0).glyph, U'(');
+    EXPECT_LT(closing.pen.x, bracketed[5].pen.x);
+    EXPECT_LT(bracketed[5].pen.x, opening.pen.x);
+}
+
+TEST_F(TextTest, ANameInTheGamesWordsLeavesThemReadingLeftToRight) {
+    Show("- { name: Title, components: { Widget: { size: [600, 40] }, Text: { wrap: false } } }");
+    const Ref<Text> text = Find<Text>("Title");
+    // An Arabic name first, and a hostile one that turns round all that comes after it.
+    text->Set(Verbatim("\u0639\u0645\u0631") + " vs " + Verbatim("\u202Eabc"));
+    const auto at = [&](int index) { return text->CaretAt(index).Center().x; };
+    EXPECT_GT(at(0), at(1));
+    EXPECT_GT(at(1), at(2));
+    EXPECT_LT(at(0), at(4));
+    EXPECT_LT(at(4), at(5));
+    EXPECT_LT(at(5), at(8));
+    EXPECT_GT(at(8), at(9));
+    // The same name alone reads from the right.
+    text->SetPlain("\u0639\u0645\u0631 vs");
+    EXPECT_GT(at(0), at(4));
 }
 
 TEST(ShapingTest, ArabicLettersJoinAndLamAlefBecomesOneGlyph) {

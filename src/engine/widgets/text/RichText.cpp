@@ -43,9 +43,9 @@ public:
     }
 
     /// Sets what the game's typeface cannot draw alone.
-    void Finish() {
+    void Finish(bool leftToRight) {
         if (shapes) {
-            ShapeLetters(letters);
+            ShapeLetters(letters, leftToRight);
         }
     }
 
@@ -142,7 +142,8 @@ void ReadRichText(std::string_view text, float fontSize, std::vector<Letter>& le
             reader.TakeCharacter(text);
         }
     }
-    reader.Finish();
+    // The game's own words, with any name put into them.
+    reader.Finish(true);
 }
 
 void ReadPlainText(std::string_view text, std::vector<Letter>& letters) {
@@ -150,7 +151,7 @@ void ReadPlainText(std::string_view text, std::vector<Letter>& letters) {
     while (!text.empty()) {
         reader.TakeCharacter(text);
     }
-    reader.Finish();
+    reader.Finish(false);
 }
 
 std::string Verbatim(std::string_view text) {

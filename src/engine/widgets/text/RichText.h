@@ -35,7 +35,9 @@ struct Letter {
 
 /// Reads `<br>`, `<sprite=N>`, `<size=130%>`, `<color=#RRGGBB>`, `<cspace=0.1em>` and `<voffset=0.1em>` with
 /// their closing tags. A bare number in a tag is in the units of `fontSize`. What is no tag stays as written.
+/// Its lines read left to right, even where a name that reads right to left comes first.
 void ReadRichText(std::string_view text, float fontSize, std::vector<Letter>& letters);
+/// Each line reads in the direction of its first letter that has one.
 void ReadPlainText(std::string_view text, std::vector<Letter>& letters);
 
 /// Makes text from outside, such as a nickname, safe to put into rich text: it shows exactly as written.

@@ -13,8 +13,9 @@ char32_t CharacterOf(const Letter& letter) {
     return letter.sprite >= 0 ? kObject : letter.codePoint;
 }
 
-/// By the rules of bidirectional text, with the paragraph's direction taken from its first strong letter.
-void SetLevels(std::span<Letter> paragraph) {
+/// By the rules of bidirectional text, in a paragraph that reads left to right, or else in the direction of
+/// its first strong letter.
+void SetLevels(std::span<Letter> paragraph, bool leftToRight) {
     const auto length = static_cast<FriBidiStrIndex>(paragraph.size());
     std::vector<FriBidiChar> characters;
     for (const Letter& letter : paragraph) {
@@ -25,7 +26,7 @@ void SetLevels(std::span<Letter> paragraph) {
     std::vector<FriBidiLevel> levels(paragraph.size());
     fribidi_get_bidi_types(characters.data(), length, types.data());
     fribidi_get_bracket_types(characters.data(), length, types.data(), brackets.data());
-    FriBidiParType direction = FRIBIDI_PAR_ON;
+    FriBidiParType direction = leftToRight ? FRIBIDI_PAR_LTR : FRIBIDI_PAR_ON;
     if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction,
                                             levels.data()) == 0) {
         return;  // Out of memory: it stays left to right.
@@ -102,12 +103,12 @@ void SetRuns(std::span<Letter> paragraph) {
 
 }  // namespace
 
-void ShapeLetters(std::span<Letter> letters) {
+void ShapeLetters(std::span<Letter> letters, bool leftToRight) {
     for (std::span<Letter> rest = letters; !rest.empty();) {
         const auto newline = std::ranges::find(rest, U'\n', &Letter::codePoint);
         const auto length = static_cast<std::size_t>(newline - rest.begin());
         if (length > 0) {
-            SetLevels(rest.first(length));
+            SetLevels(rest.first(length), leftToRight);
             SetRuns(rest.first(length));
         }
         rest = rest.subspan(std::min(length + 1, rest.size()));
