@@ -50,8 +50,8 @@ bool Grenadier::HitCover(Defensive& cover, float amount) {
 
 bool Grenadier::Wound(float amount) {
     hp -= amount;
-    anim->SetTrigger(kHit);
     if (IsAlive()) {
+        anim->SetTrigger(kHit);
         hpBar->UpdateHp(Clamp01(hp / maxHp), false, false);
         Audio::PlayAt(hitSound, transform->Position());
         return false;
