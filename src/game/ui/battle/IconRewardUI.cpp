@@ -36,6 +36,7 @@ void IconRewardUI::RewardLoad(Ref<RewardDailyWin> win, const Reward& rew, Reward
     countTmp->Set(Settings::KiloFormat(rew.count) + (rew.IsProgress() ? "%" : ""));
     infoTmp->Set(info);
     const Picture icon = rew.Icon();
+    // With nothing left to unlock the slot can still be claimed, or its day would block every day after it.
     if (!icon) {
         Log::Error("No More Items");
     }
