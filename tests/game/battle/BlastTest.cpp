@@ -332,8 +332,9 @@ TEST_F(BlastTest, ADyingEnemysCoinsComeByChanceAndNoneForACountOfZeroOrLess) {
 
     EXPECT_THAT(told.Count(), testing::AllOf(testing::Gt(kDeaths / 4 - 30), testing::Lt(kDeaths / 4 + 30)));
     const auto [least, most] = std::ranges::minmax(told);
-    EXPECT_THAT(least, testing::AllOf(testing::Ge(-4 * 19), testing::Le(-4 * 10)));
-    EXPECT_THAT(most, testing::AllOf(testing::Ge(3 * 10), testing::Le(3 * 19)));
+    // Only four or three coins reach these: the draw takes in both of its ends.
+    EXPECT_THAT(least, testing::AllOf(testing::Ge(-4 * 19), testing::Lt(-3 * 19)));
+    EXPECT_THAT(most, testing::AllOf(testing::Gt(2 * 19), testing::Le(3 * 19)));
     int fewestCoins = 0;
     int mostCoins = 0;
     int paying = 0;
