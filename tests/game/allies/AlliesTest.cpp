@@ -185,19 +185,16 @@ TEST_F(AlliesTest, HeGivesUpTheRunToCoverWhenThePlayerLeavesHis) {
     EXPECT_FALSE(cover->busy);
 }
 
-TEST_F(AlliesTest, HeFlinchesAtAHitHeSurvivesButNotAtTheOneThatKillsHim) {
+TEST_F(AlliesTest, HeFlinchesAtEveryHitInTheOpenTheOneThatKillsHimToo) {
     const Ref<NPC> ally = StartWithAlly();
     const Ref<Animator> body = ally->anim;
-    const struct {
-        float amount;
-        std::string_view flinch;
-    } hits[] = {{40, "Flinch"}, {60, "Steady"}};
-    for (const auto& [amount, flinch] : hits) {
+    for (const float amount : {40.0f, 60.0f}) {
         Run(1s);
         ally->GetDmg(amount, kZero);
         Step();
-        EXPECT_EQ(body->StateName(kFlinchLayer), flinch) << amount;
+        EXPECT_EQ(body->StateName(kFlinchLayer), "Flinch") << amount;
     }
+    EXPECT_FALSE(ally->IsAlive());
 }
 
 TEST_F(AlliesTest, HeDiesInMidAimAndLeavesOnlyHisBody) {

@@ -48,10 +48,13 @@ bool Grenadier::HitCover(Defensive& cover, float amount) {
     return false;
 }
 
+void Grenadier::Flinch() {
+    anim->SetTrigger(kHit);
+}
+
 bool Grenadier::Wound(float amount) {
     hp -= amount;
     if (IsAlive()) {
-        anim->SetTrigger(kHit);
         hpBar->UpdateHp(Clamp01(hp / maxHp), false, false);
         Audio::PlayAt(hitSound, transform->Position());
         return false;
