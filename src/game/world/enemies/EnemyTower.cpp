@@ -114,7 +114,7 @@ Task EnemyTower::CheckPlayer(CancelToken token) {
 Task EnemyTower::ResetUnit(bool refind) {
     animator->SetBool(kAggro, false);
     animator->SetBool(kReloading, false);
-    lR->SetEnabled(false);  // Or it would stay painted on the ground while he stands down.
+    lR->SetEnabled(false);  // Or his laser would stay on his last aim while he stands down.
     co_await Wait(kStandDownTime);
     if (hp > 0.0f && refind) {
         DeactivateTarget();
