@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "game/core/battle/Defensive.h"
 #include "game/world/allies/NPC.h"
 #include "game/world/allies/NPCZone.h"
@@ -11,6 +12,7 @@ using testing::ElementsAre;
 class AlliesTest : public BattleTest {
 protected:
     static constexpr Vec3 kZone{0, 0, 10};
+    static constexpr int kFlinchLayer = 2;
 
     void StartWithCaptives(int count) {
         StartBattle(Concat(
@@ -181,6 +183,18 @@ TEST_F(AlliesTest, HeGivesUpTheRunToCoverWhenThePlayerLeavesHis) {
     Run(4s);
     EXPECT_FALSE(ally->inDef);
     EXPECT_FALSE(cover->busy);
+}
+
+TEST_F(AlliesTest, HeFlinchesAtEveryHitInTheOpenTheOneThatKillsHimToo) {
+    const Ref<NPC> ally = StartWithAlly();
+    const Ref<Animator> body = ally->anim;
+    for (const float amount : {40.0f, 60.0f}) {
+        Run(1s);
+        ally->GetDmg(amount, kZero);
+        Step();
+        EXPECT_EQ(body->StateName(kFlinchLayer), "Flinch") << amount;
+    }
+    EXPECT_FALSE(ally->IsAlive());
 }
 
 TEST_F(AlliesTest, HeDiesInMidAimAndLeavesOnlyHisBody) {

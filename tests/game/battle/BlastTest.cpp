@@ -318,6 +318,42 @@ TEST_F(BlastTest, CoinsWaitUntilTheFighterComesAndEachPaysTheWholeProduct) {
     EXPECT_TRUE(World::FindAll<Money>().empty());
 }
 
+// A dying enemy drops by chance, and then draws a count from -4 to 3: only a count above 0 makes coins, each
+// worth 10 to 19 times it.
+TEST_F(BlastTest, ADyingEnemysCoinsComeByChanceAndNoneForACountOfZeroOrLess) {
+    Data().settings->itemsSpawnFromEnemy = 0.25f;
+    constexpr int kDeaths = 400;
+    List<int> told;
+    const Ref<Transform> body = Dummy::At(kSpot, 0)->transform;
+    for (int death = 0; death < kDeaths; ++death) {
+        Hub().SpawnItems([&told](int worth) { told.push_back(worth); }, 0, body, false);
+    }
+    Run(1.2s);
+
+    EXPECT_THAT(told.Count(), testing::AllOf(testing::Gt(kDeaths / 4 - 30), testing::Lt(kDeaths / 4 + 30)));
+    const auto [least, most] = std::ranges::minmax(told);
+    // Only four or three coins reach these: the draw takes in both of its ends.
+    EXPECT_THAT(least, testing::AllOf(testing::Ge(-4 * 19), testing::Lt(-3 * 19)));
+    EXPECT_THAT(most, testing::AllOf(testing::Gt(2 * 19), testing::Le(3 * 19)));
+    int fewestCoins = 0;
+    int mostCoins = 0;
+    int paying = 0;
+    for (const int worth : told) {
+        if (worth > 0) {
+            ++paying;
+            fewestCoins += (worth + 18) / 19;
+            mostCoins += worth / 10;
+        }
+    }
+    EXPECT_THAT(paying, testing::AllOf(testing::Gt(told.Count() * 3 / 8 - 20),
+                                       testing::Lt(told.Count() * 3 / 8 + 20)));
+    const List<Ref<Money>> coins = World::FindAll<Money>();
+    EXPECT_THAT(coins.Count(), testing::AllOf(testing::Ge(fewestCoins), testing::Le(mostCoins)));
+    for (const Ref<Money>& coin : coins) {
+        EXPECT_GT(coin->count, 0);
+    }
+}
+
 TEST_F(BlastTest, NoCoinsDropWithoutGroundOrABody) {
     int told = 0;
     const auto count = [&](int /*worth*/) { ++told; };

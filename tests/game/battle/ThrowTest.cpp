@@ -50,6 +50,31 @@ TEST_F(ThrowTest, AnAutomaticThrowLandsNearAStandingTargetAnywhereInRange) {
     }
 }
 
+// A moving target is led by its movement times its distance over 17, whatever the range: thrown at one that
+// moves across the line of the throw, the grenade blows off that line by the same angle at any distance.
+// Without the lead in the settings it blows on the line.
+TEST_F(ThrowTest, AThrowLeadsAMovingTargetByItsDistanceOverSeventeen) {
+    Start();
+    Fighter().hp = Fighter().maxHp = 1e4f;
+    Attack().maxTrowDistance = 25;
+    constexpr float kAcross = 4;
+    const struct {
+        float distance;
+        bool leads;
+        float angle;
+    } throws[] = {{8.5f, true, kAcross / 17}, {20, true, kAcross / 17}, {20, false, 0}};
+    for (const auto& [distance, leads, angle] : throws) {
+        Data().settings->predictionTrow = leads;
+        const Ref<Dummy> dummy = Dummy::At(kForward * distance);
+        dummy->iMove = kRight * kAcross;
+        ASSERT_TRUE(RunUntil([&] { return dummy->hits > 0; }, 8s)) << "at " << distance;
+        EXPECT_NEAR(Dot(dummy->lastBlast, kRight) / Dot(dummy->lastBlast, kForward), angle, 0.01f)
+            << "at " << distance << (leads ? ", leading" : "");
+        dummy->entity->Destroy();
+        Run(6s);
+    }
+}
+
 TEST_F(ThrowTest, TheAutomaticThrowFollowsTheReloadAndEndsWithAStepOrDeath) {
     Start();
     Dummy::At({0, 0, 12}, 1e5f);

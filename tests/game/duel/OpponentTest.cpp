@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "game/core/battle/Defensive.h"
 #include "game/core/player/Granade.h"
 #include "tests/game/duel/DuelTest.h"
@@ -41,6 +42,23 @@ TEST_F(OpponentTest, AHitSendsHimFromCoverToCoverWhichTakeTheDamage) {
     }
     EXPECT_TRUE(Opponent().GetDmg(500, kZero));
     EXPECT_FALSE(Opponent().myTr());
+}
+
+TEST_F(OpponentTest, HeFlinchesAtAHitHeSurvivesButNotAtTheOneThatKillsHim) {
+    constexpr int kFlinchLayer = 2;
+    StartQuietDuel(Base({}), Base({}));
+    const Ref<Animator> body = Opponent().anim;
+    const struct {
+        float amount;
+        std::string_view flinch;
+    } hits[] = {{10, "Flinch"}, {190, "Steady"}};
+    for (const auto& [amount, flinch] : hits) {
+        Run(1s);
+        Opponent().GetDmg(amount, kZero);
+        Step();
+        EXPECT_EQ(body->StateName(kFlinchLayer), flinch) << amount;
+    }
+    EXPECT_FALSE(Opponent().IsAlive());
 }
 
 TEST_F(OpponentTest, HeDodgesOnlyAGrenadeThatWouldReachHim) {

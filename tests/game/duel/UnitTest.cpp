@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "game/world/enemies/Weapon.h"
 #include "tests/game/duel/DuelTest.h"
 
@@ -27,6 +28,19 @@ TEST_F(UnitTest, HeWalksIntoRangeFiresAndStopsAtADeadTarget) {
     const int bullets = unit.weapon->bulletsInMagazine;
     Run(3s);
     EXPECT_EQ(unit.weapon->bulletsInMagazine, bullets);
+}
+
+// His footsteps turn his source down on the way; each shot is as loud as he is.
+TEST_F(UnitTest, HisShotsSoundAtHisOwnVolume) {
+    NPC_pvp& unit = StartWithUnit();
+    const AudioSource& source = *unit.entity->Get<AudioSource>();
+    const float own = source.volume;
+    EXPECT_THAT(own, testing::AllOf(testing::Ge(0.25f), testing::Le(0.45f)));
+    MoveFighter({5, 0, 1});
+    ASSERT_TRUE(
+        RunUntil([&] { return unit.weapon->bulletsInMagazine < unit.weapon->maxBulletsMagazine; }, 15s));
+    EXPECT_FALSE(source.loop);
+    EXPECT_EQ(source.volume, own);
 }
 
 TEST_F(UnitTest, HeFiresAtATargetAboveHim) {

@@ -1,3 +1,4 @@
+#include "game/core/data/Music.h"
 #include "game/ui/menu/settings/SettingsWin.h"
 #include "game/ui/menu/settings/TextWindow.h"
 #include "tests/game/support/WindowTest.h"
@@ -35,6 +36,26 @@ TEST_F(SettingsWinTest, GraphicsAreSavedAtOnceAndTheRestOnClosing) {
     OpenTab("MapTab");
     EXPECT_EQ(Stored().music, 0);
     EXPECT_FLOAT_EQ(Stored().volume, 0.2f);
+}
+
+TEST_F(SettingsWinTest, TheMusicSwitchStopsTheMenuThemeAndBringsItBackFadingInOverFiveSeconds) {
+    const AudioSource& music = *Data().music->aS;
+    Run(5s);  // The theme has faded in since the menu opened.
+    Data().settingsData.volume = 0.8f;
+    Find<Slider>("MusicSwitch")->SetValue(0);
+    EXPECT_FALSE(music.IsPlaying());
+
+    Find<Slider>("MusicSwitch")->SetValue(1);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_EQ(music.Clip(), Asset<AudioClip>::Named("music_menu"));
+    EXPECT_TRUE(music.loop);
+    EXPECT_EQ(music.volume, 0);
+    Run(2.5s);
+    EXPECT_NEAR(music.volume, 0.6f, 0.05f);  // Three quarters of the way, as the fade eases out.
+    Run(2s);
+    EXPECT_LT(music.volume, 0.8f);
+    Run(0.6s);
+    EXPECT_FLOAT_EQ(music.volume, 0.8f);
 }
 
 TEST_F(SettingsWinTest, LeavingTheGameFromTheWindowSavesToo) {

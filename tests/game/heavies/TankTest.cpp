@@ -64,6 +64,23 @@ TEST_F(TankTest, StandingAtTheEndOfItsPathLetsFramesPass) {
     EXPECT_THAT(Where(), IsNear({0, 0, -10}, 0.2f));
 }
 
+// Its cannon, due on the way, finds the ally too close and looks at the player instead, far behind the tank;
+// the ally it set out for stays the one it drives at, and it never swings round toward the player.
+TEST_F(TankTest, AnAllyItSetsOutForIsNotTradedForTheTargetOfAnAbility) {
+    StartWithTank(20, "vehicles/cannon");
+    tank->entity->Get<Collider>()->SetEnabled(false);
+    MoveFighter({0, 0, 60});
+    PlaceAlly({4, 0, 20});
+    tank->BattleMode(true);
+    float towardPlayer = -1;
+    for (float time = 0; time < 6; time += frameTime) {
+        Step();
+        towardPlayer = std::max(towardPlayer, tank->transform->Forward().z);
+    }
+    EXPECT_LT(towardPlayer, 0.02f);
+    EXPECT_THAT(Where(), IsNear({4, 0, 20}, 0.2f));
+}
+
 TEST_F(TankTest, EachKindOfAbilityWarnsInTimeAndThenHurtsAPlayerWhoStays) {
     const struct {
         std::string_view ability;

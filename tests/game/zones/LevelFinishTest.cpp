@@ -42,6 +42,9 @@ protected:
 
 TEST_F(LevelFinishTest, TheBoxOpensOnlyOnceUnlockedAndAfterAnUnbrokenStay) {
     StartFinish();
+    const Ref<LineRenderer> ring = box->transform->Find("ZoneRing")->entity->Get<LineRenderer>();
+    Step();
+    EXPECT_TRUE(ring->IsEnabled());  // Marked on the ground before it can be taken.
     Build("{ position: [-9, 1, 9], layer: Character, components: { SphereCollider: {} } }");  // A bystander.
     StandAt(kOnTheBox, 3s);
     pad->Activate();
@@ -52,6 +55,7 @@ TEST_F(LevelFinishTest, TheBoxOpensOnlyOnceUnlockedAndAfterAnUnbrokenStay) {
     Run(0.3s);
     EXPECT_TRUE(box->collected);
     EXPECT_FALSE(box->interestArea.active);
+    EXPECT_FALSE(ring->IsEnabled());
 }
 
 TEST_F(LevelFinishTest, TheBoxGivesItsOwnItemWholeAndAfterThatPiecesOfAnother) {

@@ -141,6 +141,7 @@ void PlayerMovement::StandUp() {
     GUI::inst->StopJoystic();
     speedTween.Kill();
     const auto setSpeed = [this](float speed) { moveSpeed = speed; };
+    // Back to his full speed with the speed skills he has taken, which a fall must not cost him.
     speedTween = TweenValue(this, moveSpeed, FullSpeed(), kRegainSpeedTime, setSpeed).Ease(Ease::Linear);
 }
 

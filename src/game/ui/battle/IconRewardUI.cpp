@@ -36,6 +36,7 @@ void IconRewardUI::RewardLoad(Ref<RewardDailyWin> win, const Reward& rew, Reward
     countTmp->Set(Settings::KiloFormat(rew.count) + (rew.IsProgress() ? "%" : ""));
     infoTmp->Set(info);
     const Picture icon = rew.Icon();
+    // With nothing left to unlock it can still be claimed, for nothing, or its day could never be taken.
     if (!icon) {
         Log::Error("No More Items");
     }

@@ -146,11 +146,15 @@ void MenuGUI::CollectDailyReward() {
 void MenuGUI::SetDayClock(std::chrono::sys_seconds now) {
     PlayerData& record = GameData::init->playerData;
     const double elapsed = SecondsOnDayClock(now) - record.s;
+    // Collecting after midnight takes this same check, so that it begins the new day rather than moving the
+    // old one's start to today and losing a day's reward.
     if (elapsed > kSecondsPerDay) {
         record.s = SecondsOnDayClock(std::chrono::floor<std::chrono::days>(now));
         record.cD = SaturatingAdd(record.cD, 1);
         GameData::init->SaveData();
     }
+    // `lD` moves only when the window pays the reward, so a day's reward left waiting is still ready next
+    // time.
     const bool rewardWaits = record.cD != record.lD;
     dailyBtn->ActivateBtn(dailyWin->GetRew(record.cD), rewardWaits ? 0.0 : kSecondsPerDay - elapsed);
 }

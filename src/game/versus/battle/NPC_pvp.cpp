@@ -83,6 +83,7 @@ void NPC_pvp::ActivateWeapon() {
 void NPC_pvp::Dress(const UnitSO& data) {
     enemyInfo.enemyIcon = data.icon;
     RandomizeVoice(*audioController->aS);
+    voiceVolume = audioController->aS->volume;
     modelCombiner->SetData(data.modelPresset);
     hpBar->ally = ally;
     if (!ally) {
@@ -201,7 +202,7 @@ Task NPC_pvp::TurnTo(Ref<ITarget> foe, CancelToken token) {
 
 void NPC_pvp::Fire(CancelToken token) {
     anim->SetTrigger(kShoot);
-    audioController->PlayShot();
+    audioController->PlayShot(voiceVolume);
     weapon->ShootPvP(token, ally);
 }
 

@@ -55,6 +55,7 @@ private:
     Ref<Animator> anim;
     Ref<ModelCombiner> modelCombiner;
     Ref<AudioContollerVenicle> audioController;
+    float voiceVolume = 1.0f;  ///< How loud he is, before his footsteps turn his source down.
     Ref<Doll_Controller> dollController;
     Ref<Transform> enemyCenter;  ///< Where his coins appear.
     Ref<Transform> handTr;

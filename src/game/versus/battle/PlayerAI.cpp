@@ -221,6 +221,7 @@ bool PlayerAI::GetDmg(float amount, Vec3 /*pos*/) {
         agent->SetEnabled(false);  // Or a dodge that is under way would drag his body along.
         return true;
     }
+    Flinch();
     FindDef(cts.Token());
     return false;
 }

@@ -48,9 +48,12 @@ bool Grenadier::HitCover(Defensive& cover, float amount) {
     return false;
 }
 
+void Grenadier::Flinch() {
+    anim->SetTrigger(kHit);
+}
+
 bool Grenadier::Wound(float amount) {
     hp -= amount;
-    anim->SetTrigger(kHit);
     if (IsAlive()) {
         hpBar->UpdateHp(Clamp01(hp / maxHp), false, false);
         Audio::PlayAt(hitSound, transform->Position());

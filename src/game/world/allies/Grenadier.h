@@ -38,6 +38,8 @@ protected:
     static bool Shelters(Ref<Defensive> cover);
     /// Lets the cover take a hit, and answers whether that broke it.
     bool HitCover(Defensive& cover, float amount);
+    /// Jerks him as a hit in the open lands.
+    void Flinch();
     /// Takes a hit in the open, and answers whether it killed.
     bool Wound(float amount);
     void Crouch(bool value);

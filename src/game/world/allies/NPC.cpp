@@ -246,8 +246,11 @@ void NPC::GetDmg(float amount, Vec3 /*pos*/) {
         if (HitCover(*def, amount)) {
             LookingForDef(false);
         }
-    } else if (Wound(amount)) {
-        Die();
+    } else {
+        Flinch();  // The blow that fells an ally jerks him too, as he goes down.
+        if (Wound(amount)) {
+            Die();
+        }
     }
 }
 

@@ -46,6 +46,7 @@ Ref<NPC> NPCZone::PlaceCaptive() {
 template <class Visit>
 void NPCZone::ForEachCaptive(Visit visit) const {
     for (const Ref<NPC>& captive : myNPCs) {
+        // A captive killed before the others were freed stays where he fell: he neither cheers nor joins.
         if (captive && captive->IsAlive()) {
             visit(*captive);
         }

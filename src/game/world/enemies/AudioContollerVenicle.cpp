@@ -18,10 +18,10 @@ void AudioContollerVenicle::Describe(Fields& fields) {
     fields.Optional("extraSound", extraSound);
 }
 
-void AudioContollerVenicle::PlayShot() {
+void AudioContollerVenicle::PlayShot(float volume) {
     aS->SetClip(shootSound);
     aS->loop = false;
-    aS->volume = 1.0f;  // Footsteps leave it turned down.
+    aS->volume = volume;  // Footsteps leave it turned down.
     aS->Play();
 }
 

@@ -10,8 +10,8 @@ class AudioContollerVenicle final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// Plays `shootSound` once, in the place of whatever the source was playing.
-    void PlayShot();
+    /// Plays `shootSound` once at `volume`, in the place of whatever the source was playing.
+    void PlayShot(float volume = 1.0f);
     /// Keeps `moveSound` looping, the louder the faster he goes. Answers false, and does nothing, for a speed
     /// at which he counts as standing.
     bool PlaySteps(float speed);

@@ -114,7 +114,7 @@ Task EnemyTower::CheckPlayer(CancelToken token) {
 Task EnemyTower::ResetUnit(bool refind) {
     animator->SetBool(kAggro, false);
     animator->SetBool(kReloading, false);
-    lR->SetEnabled(false);
+    lR->SetEnabled(false);  // Or his laser would stay on his last aim while he stands down.
     co_await Wait(kStandDownTime);
     if (hp > 0.0f && refind) {
         DeactivateTarget();
@@ -133,6 +133,7 @@ Task EnemyTower::Shoot(CancelToken token) {
         targetNpc =
             GameLogic::init->GetClosestAlly(transform->Position(), weapon->distance + kAllyExtraRange, 0.0f);
         Vec3 end;
+        // Each frame adds its own scaled time, so that the aim lasts the same at any frame rate.
         for (Seconds aimed = 0s; aimed < aimTime; aimed += Seconds(Clock::Delta())) {
             const Vec3 toTarget = (QuarryPosition(targetNpc) - Post(myActivePos).Position()).Flat();
             while (DistanceTo(targetNpc) < kBlindRadius) {
@@ -223,7 +224,7 @@ void EnemyTower::Destroy(Vec3 blast) {
     checkToken.Cancel();
     shootToken.Cancel();
     walk.Kill();
-    lR->SetEnabled(false);
+    lR->SetEnabled(false);  // Or the laser would go on shining from the ruin.
     RetireBar(*hpBar);
     weapon->Remove();
     if (GameData::init->settings->useRB) {

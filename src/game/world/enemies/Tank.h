@@ -89,6 +89,7 @@ private:
     Ref<AudioContollerVenicle> audioVenicle;
 
     Ref<NPC> targetNpc;
+    Ref<NPC> followedNpc;  ///< Whom the path leads to, chosen when it sets out: null for the player.
     List<Vec3> path;
     int curPath = 0;  ///< The corner it reached last.
     Vec3 _startPos;

@@ -46,6 +46,8 @@ Routine Tank::PlanNextFrame(Vec3 target) {
 Routine Tank::MoveByPath() {
     framesSinceLook = 0;
     targetNpc = GameLogic::init->GetClosestAlly(transform->Position(), distance, 0.0f);
+    // An ability that falls due on the way picks its own target, and must not turn the tank about.
+    followedNpc = targetNpc;
     KeepPlaying(audioVenicle->moveSound);
     if (pathCount() < 2) {
         TurnAndGlide();
@@ -110,7 +112,7 @@ bool Tank::FollowStrayedTarget() {
         return false;
     }
     framesSinceLook = 0;
-    const Vec3 target = QuarryPosition(targetNpc);
+    const Vec3 target = QuarryPosition(followedNpc);
     if (Distance(target, _targetPos) <= kStrayed) {
         return false;
     }
@@ -121,7 +123,7 @@ bool Tank::FollowStrayedTarget() {
 void Tank::Arrive() {
     if (!inBattle) {
         StopSound();
-    } else if (!targetNpc) {
+    } else if (!followedNpc) {
         const Player& player = *GameLogic::init->player;
         CalculatePath(player.IsAlive() ? player.transform->Position() : _startPos);
     }

@@ -24,14 +24,12 @@ void FinishBox::OnStart() {
     capTr->SetLocalRotation({});
     if (!activated) {
         interestArea.active = false;
-        lR->SetEnabled(false);
     }
 }
 
 void FinishBox::ActivateChest() {
     activated = true;
     interestArea.active = !collected;
-    lR->SetEnabled(!collected);
 }
 
 void FinishBox::GiveContents() {
