@@ -88,8 +88,27 @@ TEST_F(RewardsTest, TheCountDownGoesOnBehindOtherTabs) {
     Close();
     OpenTab("MissionsTab");
     EXPECT_THAT(DailyCaption(), testing::StartsWith("00:00:"));
-    Run(20s);
-    EXPECT_EQ(DailyCaption(), "Ready!");
+    EXPECT_TRUE(RunUntil([] { return DailyCaption() == "Ready!"; }, 25s));
+}
+
+TEST_F(RewardsTest, ACountDownThatEndsInTheMenuBeginsTheNewDayOnceTheServersDayHasTurned) {
+    SetTime(12h - 20s);
+    EnterMenu();
+    Open("DailyButton");
+    TapCell(1);
+    Close();
+    Run(15s);
+    SetTime(12h - 10s);  // The server's clock runs behind the button's.
+    Run(6s);
+    EXPECT_EQ(DailyCaption(), "00:00:00");
+    EXPECT_EQ(Record().cD, 1);
+
+    EXPECT_TRUE(RunUntil([] { return DailyCaption() == "Ready!"; }, 15s));
+    EXPECT_EQ(StoredRecord().cD, 2);
+    Open("DailyButton");
+    TapCell(2);
+    EXPECT_EQ(StoredRecord().lD, 2);
+    EXPECT_EQ(Record().playerGold, Rewards().myRewards[2].count);
 }
 
 TEST_F(RewardsTest, TheDailyTrackStartsOverAfterItsLastReward) {

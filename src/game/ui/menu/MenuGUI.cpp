@@ -41,6 +41,10 @@ double SecondsOnDayClock(std::chrono::sys_seconds time) {
     return std::chrono::duration<double>(time - kDayClockEpoch).count();
 }
 
+bool DayIsOver(const PlayerData& record, std::chrono::sys_seconds now) {
+    return SecondsOnDayClock(now) - record.s > kSecondsPerDay;
+}
+
 }  // namespace
 
 void MenuGUI::Describe(Fields& fields) {
@@ -70,6 +74,7 @@ void MenuGUI::OnCreate() {
     data.e_AddMoney.Subscribe(this, &MenuGUI::AddMoney);
     data.e_SpendGold.Subscribe(this, &MenuGUI::SpendGold);
     data.e_SpendMoney.Subscribe(this, &MenuGUI::SpendMoney);
+    dailyBtn->e_countedDown.Subscribe(this, &MenuGUI::StartNewDay);
     Gold().Show(data.playerData.playerGold);
     Money().Show(data.playerData.playerMoney);
     expPanel->UpdateExpirience();
@@ -153,6 +158,24 @@ void MenuGUI::SetDayClock(std::chrono::sys_seconds now) {
     }
     const bool rewardWaits = record.cD != record.lD;
     dailyBtn->ActivateBtn(dailyWin->GetRew(record.cD), rewardWaits ? 0.0 : kSecondsPerDay - elapsed);
+}
+
+void MenuGUI::StartNewDay() {
+    // The button's seconds and the server's rarely end together: the day turns only a whole second after
+    // midnight, and an answer may be late or fail.
+    OnlineLink::Client().GetServerInfo(Lifetime(),
+                                       [this](bool success, const online::OnlineServerInfo& info) {
+                                           if (success && DayIsOver(GameData::init->playerData, info.time)) {
+                                               SetDayClock(info.time);
+                                           } else {
+                                               StartNewDayLater();
+                                           }
+                                       });
+}
+
+Task MenuGUI::StartNewDayLater() {
+    co_await Wait(kConnectionPoll);
+    StartNewDay();
 }
 
 void MenuGUI::AddGold(int count, Ref<Transform> from) {
