@@ -28,18 +28,19 @@ constexpr float kBarMargin = 30.0f;
 
 constexpr std::array kStartingBuildings{ItemData{1, 1.0f, 2}, ItemData{31, 1.0f, 2}, ItemData{61, 1.0f, 2}};
 
-/// A stored text that cannot be read is set aside, and the last good one takes its place if there is one.
+/// A stored text that cannot be read, or that holds not one of the record's fields, is set aside, and the
+/// last good one takes its place if there is one. A text with some good fields keeps them.
 template <class Record>
 std::optional<Record> LoadRecord(std::string_view key) {
     const Preferences& prefs = Platform::Prefs();
     if (!prefs.Has(key)) {
         return std::nullopt;
     }
-    if (std::optional<Record> record = FromJson<Record>(prefs.GetString(key))) {
+    if (std::optional<Record> record = FromUsableJson<Record>(prefs.GetString(key))) {
         return record;
     }
     prefs.SetAsideDamaged(key);
-    return FromJson<Record>(prefs.LastGoodString(key).value_or(""));
+    return FromUsableJson<Record>(prefs.LastGoodString(key).value_or(""));
 }
 
 }  // namespace
