@@ -37,8 +37,10 @@ constexpr Seconds kFlightTime = 0.6s;
 constexpr Seconds kSpendTime = 1s;
 constexpr Color kSpendColor{1.0f, 0.0f, 0.0f, 1.0f};
 
+/// In doubles from the start, so that no time a server can send overflows.
 double SecondsOnDayClock(std::chrono::sys_seconds time) {
-    return std::chrono::duration<double>(time - kDayClockEpoch).count();
+    using Exact = std::chrono::duration<double>;
+    return Exact(time.time_since_epoch()).count() - Exact(kDayClockEpoch.time_since_epoch()).count();
 }
 
 bool DayIsOver(const PlayerData& record, std::chrono::sys_seconds now) {
