@@ -167,7 +167,11 @@ void MenuGUI::StartNewDay() {
     // midnight, and an answer may be late or fail.
     OnlineLink::Client().GetServerInfo(Lifetime(),
                                        [this](bool success, const online::OnlineServerInfo& info) {
-                                           if (success && DayIsOver(GameData::init->playerData, info.time)) {
+                                           const PlayerData& record = GameData::init->playerData;
+                                           if (record.cD != record.lD) {
+                                               return;  // Another reading has begun the day already.
+                                           }
+                                           if (success && DayIsOver(record, info.time)) {
                                                SetDayClock(info.time);
                                            } else {
                                                StartNewDayLater();
