@@ -111,6 +111,25 @@ TEST_F(RewardsTest, ACountDownThatEndsInTheMenuBeginsTheNewDayOnceTheServersDayH
     EXPECT_EQ(Record().playerGold, Rewards().myRewards[2].count);
 }
 
+TEST_F(RewardsTest, AWindowOpenWhenTheDayBeginsOffersTheNewReward) {
+    // The day begins as the count-down ends, or as the last reward is collected after midnight.
+    for (const bool collectLate : {false, true}) {
+        SetTime(collectLate ? 0s : 12h - 20s);
+        Platform::Prefs().DeleteAll();
+        Restart();
+        Open("DailyButton");
+        if (collectLate) {
+            SetTime(13h);
+        }
+        TapCell(1);
+        EXPECT_TRUE(RunUntil([] { return DailyCaption() == "Ready!"; }, 30s)) << collectLate;
+        Run(0.6s);
+        TapCell(2);
+        EXPECT_EQ(StoredRecord().lD, 2) << collectLate;
+        EXPECT_EQ(Record().playerGold, Rewards().myRewards[2].count) << collectLate;
+    }
+}
+
 TEST_F(RewardsTest, TheDailyTrackStartsOverAfterItsLastReward) {
     EnterMenu();
     const int last = Rewards().myRewards.Count() - 1;

@@ -146,6 +146,7 @@ void MenuGUI::CollectDailyReward() {
                                            if (success) {
                                                Log::Error("Collected Reward");
                                                SetDayClock(info.time);
+                                               dailyWin->ShowToday();
                                            }
                                        });
 }
@@ -173,6 +174,7 @@ void MenuGUI::StartNewDay() {
                                            }
                                            if (success && DayIsOver(record, info.time)) {
                                                SetDayClock(info.time);
+                                               dailyWin->ShowToday();
                                            } else {
                                                StartNewDayLater();
                                            }
