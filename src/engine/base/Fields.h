@@ -171,7 +171,7 @@ std::string ToJson(const Record& record) {
 namespace detail {
 
 template <Described Record>
-std::optional<Record> ReadRecord(std::string_view text, int fewestFields) {
+std::optional<Record> ReadRecord(std::string_view text, int fewestFields, int* wholeFields) {
     const std::optional<Node> node = ParseJson(text);
     if (!node || !node->IsMap()) {
         return std::nullopt;
@@ -181,6 +181,9 @@ std::optional<Record> ReadRecord(std::string_view text, int fewestFields) {
     ReadFields fields(*node, reader);
     record.Describe(fields);
     fields.Finish();
+    if (wholeFields) {
+        *wholeFields = fields.FieldsRead();
+    }
     return fields.FieldsRead() >= fewestFields ? std::optional(std::move(record)) : std::nullopt;
 }
 
@@ -190,14 +193,15 @@ std::optional<Record> ReadRecord(std::string_view text, int fewestFields) {
 /// object.
 template <Described Record>
 std::optional<Record> FromJson(std::string_view text) {
-    return detail::ReadRecord<Record>(text, 0);
+    return detail::ReadRecord<Record>(text, 0, nullptr);
 }
 
 /// The same, and none also when not one field of the record is there whole: a stored text like that is
-/// damaged, or some other thing, and would replace the record with a new one.
+/// damaged, or some other thing, and would replace the record with a new one. `wholeFields` is told how many
+/// are.
 template <Described Record>
-std::optional<Record> FromUsableJson(std::string_view text) {
-    return detail::ReadRecord<Record>(text, 1);
+std::optional<Record> FromUsableJson(std::string_view text, int* wholeFields = nullptr) {
+    return detail::ReadRecord<Record>(text, 1, wholeFields);
 }
 
 }  // namespace tolvane::engine

@@ -87,6 +87,10 @@ TEST_F(RecordsTest, ARecordWithNothingUsableNeverTakesThePlaceOfTheGoodCopy) {
     std::string withNaN = good;
     withNaN.replace(withNaN.find(R"("playerGold":0)"), 14, R"("playerGold":NaN)");
     const std::string nothing = R"({"playerMoney":"12345"})";
+    const std::string little = R"({"playerMoney":"12345","cD":1})";
+    Record().playerMoney = 999;
+    const std::string newer = ToJson(Record());
+    Record().playerMoney = 777;
     const std::string nullRecord = R"({"pData": null})";
     const struct {
         std::string file;
@@ -97,6 +101,8 @@ TEST_F(RecordsTest, ARecordWithNothingUsableNeverTakesThePlaceOfTheGoodCopy) {
     } cases[] = {{ValueTableText({{"pData", nothing}}), true, 777, "pData.damaged-1", nothing},
                  {ValueTableText({{"pData", nothing}}), false, 0, "pData.damaged-1", nothing},
                  {ValueTableText({{"pData", withNaN}}), false, 777, nullptr, ""},
+                 {ValueTableText({{"pData", little}}), true, 777, "pData.damaged-1", little},
+                 {ValueTableText({{"pData", newer}}), true, 999, nullptr, ""},
                  {nullRecord, true, 777, "prefs.json.damaged-1", nullRecord}};
     for (const auto& [text, goodCopy, money, keptAs, kept] : cases) {
         const TemporaryFolder profile;
