@@ -17,7 +17,9 @@ void ReadFields::Visit(const Field& field) {
     known.push_back(field.name);
     const Node* member = map.Find(field.name);
     if (member && !member->IsNull()) {
+        const int errors = reader.ErrorCount();
         field.operations->read(*member, field.value, reader);
+        fieldsRead += reader.ErrorCount() == errors ? 1 : 0;
     } else if (field.required && (map.IsMap() || map.IsNull())) {
         reader.Error(map, Concat("'", field.name, "' is missing", map.key.empty() ? "" : " from ", map.key));
     }

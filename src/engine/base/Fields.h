@@ -109,6 +109,8 @@ public:
     void Skip(std::string_view name) { known.push_back(name); }
     /// Reports the keys that no field asked for.
     void Finish();
+    /// How many fields the map gave a value that was read whole.
+    int FieldsRead() const { return fieldsRead; }
 
 private:
     void Visit(const Field& field) override;
@@ -117,6 +119,7 @@ private:
     Reader& reader;
     const int errorsBefore;
     std::vector<std::string_view> known;
+    int fieldsRead = 0;
 };
 
 /// Makes a map of the fields.
@@ -165,18 +168,40 @@ std::string ToJson(const Record& record) {
     return WriteJson(WriteValue(record));
 }
 
-/// A new record with every field that the text holds in a fitting form; none unless the text is a JSON
-/// object.
+namespace detail {
+
 template <Described Record>
-std::optional<Record> FromJson(std::string_view text) {
+std::optional<Record> ReadRecord(std::string_view text, int fewestFields, int* wholeFields) {
     const std::optional<Node> node = ParseJson(text);
     if (!node || !node->IsMap()) {
         return std::nullopt;
     }
     Record record;
     Reader reader(Reader::Source::Record);
-    ReadValue(*node, record, reader);
-    return record;
+    ReadFields fields(*node, reader);
+    record.Describe(fields);
+    fields.Finish();
+    if (wholeFields) {
+        *wholeFields = fields.FieldsRead();
+    }
+    return fields.FieldsRead() >= fewestFields ? std::optional(std::move(record)) : std::nullopt;
+}
+
+}  // namespace detail
+
+/// A new record with every field that the text holds in a fitting form; none unless the text is a JSON
+/// object.
+template <Described Record>
+std::optional<Record> FromJson(std::string_view text) {
+    return detail::ReadRecord<Record>(text, 0, nullptr);
+}
+
+/// The same, and none also when not one field of the record is there whole: a stored text like that is
+/// damaged, or some other thing, and would replace the record with a new one. `wholeFields` is told how many
+/// are.
+template <Described Record>
+std::optional<Record> FromUsableJson(std::string_view text, int* wholeFields = nullptr) {
+    return detail::ReadRecord<Record>(text, 1, wholeFields);
 }
 
 }  // namespace tolvane::engine

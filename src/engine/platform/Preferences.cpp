@@ -15,9 +15,9 @@ using namespace std::chrono_literals;
 /// A burst of changes becomes one write.
 constexpr auto kGatherTime = 400ms;
 
-std::optional<ValueTable> ReadTable(const fs::path& file) {
+std::optional<ValueTable> ReadTable(const fs::path& file, int* unfit = nullptr) {
     const auto text = ReadWholeFile(file);
-    return text ? ParseValueTable(*text) : std::nullopt;
+    return text ? ParseValueTable(*text, unfit) : std::nullopt;
 }
 
 }  // namespace
@@ -37,14 +37,23 @@ Preferences::~Preferences() {
 void Preferences::Load() {
     const auto copy = ReadTable(goodCopy);
     lastGood = copy.value_or(ValueTable{});
-    if (auto stored = ReadTable(file)) {
+    int unfit = 0;
+    if (auto stored = ReadTable(file, &unfit)) {
         values = std::move(*stored);
+        if (unfit > 0) {
+            // A key that the damage took, or whose value it spoilt, is taken from the last good copy.
+            values.insert(lastGood.begin(), lastGood.end());
+            fileIsDamaged = true;
+            ++revision;
+            Log::Report(file.string(), ": ", unfit, " of its values cannot be kept; going on ",
+                        copy ? "with those of its last good copy" : "without them");
+        }
         return;
     }
     std::error_code ignored;
-    fileIsUnreadable = fs::exists(file, ignored);
-    if (fileIsUnreadable || copy) {
-        Log::Report(file.string(), fileIsUnreadable ? " is unreadable; " : " is missing; ",
+    fileIsDamaged = fs::exists(file, ignored);
+    if (fileIsDamaged || copy) {
+        Log::Report(file.string(), fileIsDamaged ? " is unreadable; " : " is missing; ",
                     copy ? "going on with its last good copy" : "starting afresh");
         values = lastGood;
         ++revision;
@@ -142,7 +151,7 @@ void Preferences::KeepWriting(const std::stop_token& stop) {
 
 bool Preferences::Write(const ValueTable& snapshot) {
     try {
-        SetAsideUnreadableFile();
+        SetAsideDamagedFile();
         const std::string text = ValueTableText(snapshot);
         ReplaceFile(file, text);
         ReplaceFile(goodCopy, text);
@@ -158,13 +167,13 @@ bool Preferences::Write(const ValueTable& snapshot) {
     return true;
 }
 
-void Preferences::SetAsideUnreadableFile() {
-    if (fileIsUnreadable && fs::exists(file)) {
+void Preferences::SetAsideDamagedFile() {
+    if (fileIsDamaged && fs::exists(file)) {
         const fs::path kept = NameForDamaged(file);
         fs::rename(file, kept);
-        Log::Report("the unreadable file is kept as ", kept.string());
+        Log::Report("the damaged file is kept as ", kept.string());
     }
-    fileIsUnreadable = false;
+    fileIsDamaged = false;
 }
 
 }  // namespace tolvane::engine

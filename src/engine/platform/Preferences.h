@@ -12,7 +12,9 @@ namespace tolvane::engine {
 
 /// Integers and strings that are kept across runs, in prefs.json. A thread of its own writes every change
 /// within a second, all or nothing, and then a second copy, which takes over if the file is ever found
-/// unreadable. A write that fails is reported and tried again; what was stored before stays as it was.
+/// unreadable, and gives back the values of one that is damaged in part. A damaged file is set aside before
+/// anything is written. A write that fails is reported and tried again; what was stored before stays as it
+/// was.
 class Preferences {
 public:
     /// With no folder nothing is read or written.
@@ -49,13 +51,13 @@ private:
 
     void KeepWriting(const std::stop_token& stop);
     bool Write(const ValueTable& snapshot);
-    void SetAsideUnreadableFile();
+    void SetAsideDamagedFile();
 
     const std::filesystem::path file;
     const std::filesystem::path goodCopy;
     ValueTable lastGood;
-    bool fileIsUnreadable = false;  ///< It must be out of the way before anything is written.
-    bool failing = false;           ///< A run of failed writes is reported once.
+    bool fileIsDamaged = false;  ///< It must be out of the way before anything is written.
+    bool failing = false;        ///< A run of failed writes is reported once.
 
     /// Guards what follows. Only the main thread changes `values`, so it reads them without the lock.
     std::mutex mutex;

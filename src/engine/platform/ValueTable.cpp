@@ -1,34 +1,33 @@
 #include "engine/platform/ValueTable.h"
 
-#include <limits>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Node.h"
+#include "engine/base/Strings.h"
+
 namespace tolvane::engine {
-namespace {
 
-bool IsInt(const nlohmann::json& value) {
-    using Limits = std::numeric_limits<int>;
-    return value.is_number_integer() && value.get<double>() >= Limits::min() &&
-           value.get<double>() <= Limits::max();
-}
-
-}  // namespace
-
-std::optional<ValueTable> ParseValueTable(std::string_view json) {
-    const auto object = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
-    if (!object.is_object()) {
+std::optional<ValueTable> ParseValueTable(std::string_view json, int* unfit) {
+    const std::optional<Node> object = ParseJson(json);
+    if (!object || !object->IsMap()) {
         return std::nullopt;
     }
     ValueTable table;
-    for (const auto& [key, value] : object.items()) {
-        if (value.is_string()) {
-            table[key] = value.get<std::string>();
-        } else if (IsInt(value)) {
-            table[key] = value.get<int>();
+    int left = 0;
+    for (const Node& member : object->items) {
+        const auto number =
+            member.IsScalar() && !member.quoted ? ParseNumber<int>(member.text) : std::nullopt;
+        if (member.IsScalar() && member.quoted) {
+            table.insert_or_assign(member.key, member.text);
+        } else if (number) {
+            table.insert_or_assign(member.key, *number);
         } else {
-            return std::nullopt;
+            table.erase(member.key);
+            ++left;
         }
+    }
+    if (unfit) {
+        *unfit = left;
     }
     return table;
 }

@@ -11,8 +11,9 @@ namespace tolvane::engine {
 /// Integers and strings by key; stored as one JSON object.
 using ValueTable = std::map<std::string, std::variant<int, std::string>, std::less<>>;
 
-/// None unless the text is an object of 32-bit integers and strings.
-std::optional<ValueTable> ParseValueTable(std::string_view json);
+/// None unless the text is an object. A member that is neither a 32-bit integer nor a string is left out,
+/// and counted in `unfit`.
+std::optional<ValueTable> ParseValueTable(std::string_view json, int* unfit = nullptr);
 std::string ValueTableText(const ValueTable& table);
 
 /// None when the key is missing or holds the other type.

@@ -130,5 +130,41 @@ TEST(RecordTest, WhatDoesNotFitKeepsItsNewValue) {
     }
 }
 
+TEST(RecordTest, AValueThatCannotBeHeldCostsThatValueAlone) {
+    const std::string deep = std::string(40, '[') + "1" + std::string(40, ']');
+    const std::string damaged[] = {R"("real":1e400)",
+                                   R"("real":-1E999)",
+                                   R"("real":NaN)",
+                                   R"("real":-Infinity)",
+                                   "\"names\":[\"a\xff\"]",
+                                   "\"names\":[\"a\tb\"]",
+                                   "\"pl\xC0\xAF"
+                                   "ce\":{\"x\":1}",
+                                   "\"names\":[{\"x\":\"\xed\xa0\x80\"}]",
+                                   Concat(R"("three":)", deep)};
+    for (const std::string& value : damaged) {
+        const auto record = FromJson<Record>(Concat(R"({"whole":5,)", value, R"(,"precise":2.5})"));
+        ASSERT_TRUE(record) << value;
+        EXPECT_TRUE(record->names.empty() || record->names == List<std::string>{""}) << value;
+        EXPECT_EQ(ToJson(*record), ToJson(Record{.whole = 5, .precise = 2.5, .names = record->names}))
+            << value;
+    }
+    for (const char* broken : {"[1-2]", R"({"whole":1e400)", "{\"whole\":\xff}", R"({"whole":nul})"}) {
+        EXPECT_FALSE(FromJson<Record>(broken)) << broken;
+    }
+}
+
+TEST(RecordTest, AStoredTextIsUsableOnlyWithOneWholeField) {
+    for (const char* nothing :
+         {"{}", R"({"whole":"2"})", R"({"more":1,"real":null})", R"({"three":[1,"x"]})"}) {
+        EXPECT_TRUE(FromJson<Record>(nothing)) << nothing;
+        EXPECT_FALSE(FromUsableJson<Record>(nothing)) << nothing;
+    }
+    const auto some = FromUsableJson<Record>(R"({"whole":"2","three":[4],"newer":{"a":1}})");
+    ASSERT_TRUE(some);
+    EXPECT_EQ(some->whole, 1);
+    EXPECT_EQ(some->three[0], 4);
+}
+
 }  // namespace
 }  // namespace tolvane::engine

@@ -64,6 +64,32 @@ TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndTheLastGoodOneUsed) {
     EXPECT_THAT(reports, HasSubstr("unreadable"));
 }
 
+TEST_F(PreferencesTest, AValueThatCannotBeKeptCostsThatKeyAloneAndTheGoodCopyGivesItBack) {
+    const std::string deep = std::string(40, '[') + std::string(40, ']');
+    const std::string damaged[] = {R"("coins": 1.5)",     R"("coins": true)",  R"("coins": null)",
+                                   R"("coins": NaN)",     R"("coins": 1e400)", R"("coins": {"a": 1})",
+                                   "\"coins\": \"\xff\"", "\"co\xffins\": 7",  Concat(R"("coins": )", deep)};
+    int number = 0;
+    for (const bool goodCopy : {true, false}) {
+        for (const std::string& value : damaged) {
+            Store(5);
+            if (!goodCopy) {
+                std::filesystem::remove(folder.Path() / "prefs.good.json");
+            }
+            const std::string text = Concat(R"({"name": "kept", )", value, "}");
+            ReplaceFile(file, text);
+            Preferences preferences(folder.Path());
+            EXPECT_EQ(preferences.GetInt("coins", -1), goodCopy ? 5 : -1) << value;
+            EXPECT_EQ(preferences.GetString("name"), "kept") << value;
+            EXPECT_FALSE(preferences.Has("co\uFFFDins")) << value;
+            EXPECT_TRUE(preferences.Flush());
+            EXPECT_EQ(ReadWholeFile(Concat(file.string(), ".damaged-", ++number)), text) << value;
+        }
+    }
+    EXPECT_THAT(reports,
+                HasSubstr("1 of its values cannot be kept; going on with those of its last good copy"));
+}
+
 TEST_F(PreferencesTest, ADamagedValueIsKeptAndItsLastGoodTextOutlivesNewSaves) {
     Preferences(folder.Path()).SetString("record", "good");
     ReplaceFile(file, R"({"record": "go#d"})");

@@ -81,6 +81,51 @@ TEST_F(RecordsTest, AnUnreadableRecordIsKeptAsideAndTheGameGoesOn) {
     EXPECT_TRUE(std::ranges::any_of(std::filesystem::directory_iterator(profile.Path()), holdsIt));
 }
 
+TEST_F(RecordsTest, ARecordWithNothingUsableNeverTakesThePlaceOfTheGoodCopy) {
+    Record().playerMoney = 777;
+    const std::string good = ToJson(Record());
+    std::string withNaN = good;
+    withNaN.replace(withNaN.find(R"("playerGold":0)"), 14, R"("playerGold":NaN)");
+    const std::string nothing = R"({"playerMoney":"12345"})";
+    const std::string little = R"({"playerMoney":"12345","cD":1})";
+    Record().playerMoney = 999;
+    const std::string newer = ToJson(Record());
+    Record().playerMoney = 777;
+    const std::string nullRecord = R"({"pData": null})";
+    const struct {
+        std::string file;
+        bool goodCopy;
+        int money;
+        const char* keptAs;
+        std::string kept;
+    } cases[] = {{ValueTableText({{"pData", nothing}}), true, 777, "pData.damaged-1", nothing},
+                 {ValueTableText({{"pData", nothing}}), false, 0, "pData.damaged-1", nothing},
+                 {ValueTableText({{"pData", withNaN}}), false, 777, nullptr, ""},
+                 {ValueTableText({{"pData", little}}), true, 777, "pData.damaged-1", little},
+                 {ValueTableText({{"pData", newer}}), true, 999, nullptr, ""},
+                 {nullRecord, true, 777, "prefs.json.damaged-1", nullRecord}};
+    for (const auto& [text, goodCopy, money, keptAs, kept] : cases) {
+        const TemporaryFolder profile;
+        ReplaceFile(profile.Path() / "prefs.json", text);
+        if (goodCopy) {
+            ReplaceFile(profile.Path() / "prefs.good.json", ValueTableText({{"pData", good}}));
+        }
+        {
+            const Platform device({.profile = profile.Path()});
+            Data().LoadPlayerData();
+            EXPECT_EQ(Record().playerMoney, money) << text;
+            EXPECT_EQ(Record().myBuildings.Count(), 3) << text;
+        }
+        if (goodCopy) {
+            const std::string copy = ReadWholeFile(profile.Path() / "prefs.good.json").value();
+            EXPECT_EQ(FindValue<std::string>(*ParseValueTable(copy), "pData"), good) << text;
+        }
+        if (keptAs) {
+            EXPECT_EQ(ReadWholeFile(profile.Path() / keptAs), kept) << text;
+        }
+    }
+}
+
 TEST_F(RecordsTest, TheGraphicsLevelSetsTheFrameRate) {
     EXPECT_EQ(Clock::TargetFrameRate(), 44);
     EXPECT_FALSE(Platform::Prefs().Has("settingsData"));

@@ -88,8 +88,46 @@ TEST_F(RewardsTest, TheCountDownGoesOnBehindOtherTabs) {
     Close();
     OpenTab("MissionsTab");
     EXPECT_THAT(DailyCaption(), testing::StartsWith("00:00:"));
-    Run(20s);
-    EXPECT_EQ(DailyCaption(), "Ready!");
+    EXPECT_TRUE(RunUntil([] { return DailyCaption() == "Ready!"; }, 25s));
+}
+
+TEST_F(RewardsTest, ACountDownThatEndsInTheMenuBeginsTheNewDayOnceTheServersDayHasTurned) {
+    SetTime(12h - 20s);
+    EnterMenu();
+    Open("DailyButton");
+    TapCell(1);
+    Close();
+    Run(15s);
+    SetTime(12h - 10s);  // The server's clock runs behind the button's.
+    Run(6s);
+    EXPECT_EQ(DailyCaption(), "00:00:00");
+    EXPECT_EQ(Record().cD, 1);
+
+    EXPECT_TRUE(RunUntil([] { return DailyCaption() == "Ready!"; }, 15s));
+    EXPECT_EQ(StoredRecord().cD, 2);
+    Open("DailyButton");
+    TapCell(2);
+    EXPECT_EQ(StoredRecord().lD, 2);
+    EXPECT_EQ(Record().playerGold, Rewards().myRewards[2].count);
+}
+
+TEST_F(RewardsTest, AWindowOpenWhenTheDayBeginsOffersTheNewReward) {
+    // The day begins as the count-down ends, or as the last reward is collected after midnight.
+    for (const bool collectLate : {false, true}) {
+        SetTime(collectLate ? 0s : 12h - 20s);
+        Platform::Prefs().DeleteAll();
+        Restart();
+        Open("DailyButton");
+        if (collectLate) {
+            SetTime(13h);
+        }
+        TapCell(1);
+        EXPECT_TRUE(RunUntil([] { return DailyCaption() == "Ready!"; }, 30s)) << collectLate;
+        Run(0.6s);
+        TapCell(2);
+        EXPECT_EQ(StoredRecord().lD, 2) << collectLate;
+        EXPECT_EQ(Record().playerGold, Rewards().myRewards[2].count) << collectLate;
+    }
 }
 
 TEST_F(RewardsTest, TheDailyTrackStartsOverAfterItsLastReward) {

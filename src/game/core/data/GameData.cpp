@@ -28,18 +28,28 @@ constexpr float kBarMargin = 30.0f;
 
 constexpr std::array kStartingBuildings{ItemData{1, 1.0f, 2}, ItemData{31, 1.0f, 2}, ItemData{61, 1.0f, 2}};
 
-/// A stored text that cannot be read is set aside, and the last good one takes its place if there is one.
+/// A stored text that cannot be read, or that holds not one of the record's fields, is set aside, and the
+/// last good one takes its place if there is one. So is one with fewer fields whole than a last good text
+/// that differs: every save has them all, so what they lack is damage. A text with some good fields and no
+/// better copy keeps them.
 template <class Record>
 std::optional<Record> LoadRecord(std::string_view key) {
     const Preferences& prefs = Platform::Prefs();
     if (!prefs.Has(key)) {
         return std::nullopt;
     }
-    if (std::optional<Record> record = FromJson<Record>(prefs.GetString(key))) {
+    const std::string text = prefs.GetString(key);
+    const std::string goodText = prefs.LastGoodString(key).value_or("");
+    int whole = 0;
+    int wholeInGood = 0;
+    std::optional<Record> record = FromUsableJson<Record>(text, &whole);
+    std::optional<Record> good =
+        goodText != text ? FromUsableJson<Record>(goodText, &wholeInGood) : std::nullopt;
+    if (record && (!good || whole >= wholeInGood)) {
         return record;
     }
     prefs.SetAsideDamaged(key);
-    return FromJson<Record>(prefs.LastGoodString(key).value_or(""));
+    return good;
 }
 
 }  // namespace

@@ -37,8 +37,14 @@ constexpr Seconds kFlightTime = 0.6s;
 constexpr Seconds kSpendTime = 1s;
 constexpr Color kSpendColor{1.0f, 0.0f, 0.0f, 1.0f};
 
+/// In doubles from the start, so that no time a server can send overflows.
 double SecondsOnDayClock(std::chrono::sys_seconds time) {
-    return std::chrono::duration<double>(time - kDayClockEpoch).count();
+    using Exact = std::chrono::duration<double>;
+    return Exact(time.time_since_epoch()).count() - Exact(kDayClockEpoch.time_since_epoch()).count();
+}
+
+bool DayIsOver(const PlayerData& record, std::chrono::sys_seconds now) {
+    return SecondsOnDayClock(now) - record.s > kSecondsPerDay;
 }
 
 }  // namespace
@@ -70,6 +76,7 @@ void MenuGUI::OnCreate() {
     data.e_AddMoney.Subscribe(this, &MenuGUI::AddMoney);
     data.e_SpendGold.Subscribe(this, &MenuGUI::SpendGold);
     data.e_SpendMoney.Subscribe(this, &MenuGUI::SpendMoney);
+    dailyBtn->e_countedDown.Subscribe(this, &MenuGUI::StartNewDay);
     Gold().Show(data.playerData.playerGold);
     Money().Show(data.playerData.playerMoney);
     expPanel->UpdateExpirience();
@@ -139,6 +146,7 @@ void MenuGUI::CollectDailyReward() {
                                            if (success) {
                                                Log::Error("Collected Reward");
                                                SetDayClock(info.time);
+                                               dailyWin->ShowToday();
                                            }
                                        });
 }
@@ -157,6 +165,29 @@ void MenuGUI::SetDayClock(std::chrono::sys_seconds now) {
     // time.
     const bool rewardWaits = record.cD != record.lD;
     dailyBtn->ActivateBtn(dailyWin->GetRew(record.cD), rewardWaits ? 0.0 : kSecondsPerDay - elapsed);
+}
+
+void MenuGUI::StartNewDay() {
+    // The button's seconds and the server's rarely end together: the day turns only a whole second after
+    // midnight, and an answer may be late or fail.
+    OnlineLink::Client().GetServerInfo(Lifetime(),
+                                       [this](bool success, const online::OnlineServerInfo& info) {
+                                           const PlayerData& record = GameData::init->playerData;
+                                           if (record.cD != record.lD) {
+                                               return;  // Another reading has begun the day already.
+                                           }
+                                           if (success && DayIsOver(record, info.time)) {
+                                               SetDayClock(info.time);
+                                               dailyWin->ShowToday();
+                                           } else {
+                                               StartNewDayLater();
+                                           }
+                                       });
+}
+
+Task MenuGUI::StartNewDayLater() {
+    co_await Wait(kConnectionPoll);
+    StartNewDay();
 }
 
 void MenuGUI::AddGold(int count, Ref<Transform> from) {

@@ -55,6 +55,9 @@ private:
     void FlyIcon(const Purse& purse, Vec3 start, Seconds delay);
     void ShowSpend(const Purse& purse, int price);
     void SetDayClock(std::chrono::sys_seconds now);
+    /// Reads the server's clock until its day has turned, and then begins the new one.
+    void StartNewDay();
+    Task StartNewDayLater();
 
     Ref<AudioSource> aSCoin;
     Ref<AudioSource> aSMoney;

@@ -28,13 +28,17 @@ void DailyBtn::ActivateBtn(const Picture& spr, double secondsLeft) {
 }
 
 Task DailyBtn::CountDown(double secondsLeft) {
-    mark->SetActive(false);
+    mark->SetActive(secondsLeft <= 0.0);
+    if (secondsLeft <= 0.0) {
+        timer->Set(Localize("ready") + "!");
+        co_return;
+    }
     for (; secondsLeft > 0.0; --secondsLeft) {
         timer->Set(Settings::TimerFormat(secondsLeft));
         co_await Wait(1s);
     }
-    timer->Set(Localize("ready") + "!");
-    mark->SetActive(true);
+    timer->Set(Settings::TimerFormat(0.0));
+    e_countedDown.Raise();
 }
 
 }  // namespace tolvane

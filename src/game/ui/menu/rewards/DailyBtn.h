@@ -12,6 +12,10 @@ public:
 
     void ActivateBtn(const Picture& spr, double secondsLeft);
 
+    /// A count-down has reached zero. The button shows the reward as ready only once the new day has begun,
+    /// so it waits at zero until it is activated again.
+    Event<> e_countedDown;
+
 private:
     /// Goes on while another tab hides the button.
     Task CountDown(double secondsLeft);

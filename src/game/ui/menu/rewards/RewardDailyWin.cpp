@@ -159,6 +159,12 @@ Tween RewardDailyWin::ScrollTo(int cell) {
     return scrolling;
 }
 
+void RewardDailyWin::ShowToday() {
+    if (entity->IsActiveSelf() && !rankActive) {
+        Move(elNum);
+    }
+}
+
 void RewardDailyWin::SwitchNext() {
     if (Record().lD == Record().cD) {
         return;

@@ -24,6 +24,8 @@ public:
     Task AA(int value, bool rank);
     /// Scrolls to a cell, and shows it as the current one.
     void Move(int cell);
+    /// Shows today's cell as the record now has it, if the daily track is open: a new day may have begun.
+    void ShowToday();
     /// Collects today's reward.
     void SwitchNext();
     void CollectRank(int num);
