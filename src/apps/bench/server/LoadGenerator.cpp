@@ -1,6 +1,7 @@
 #include "apps/bench/server/LoadGenerator.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <deque>
 #include <thread>
@@ -21,6 +22,12 @@ using namespace std::chrono_literals;
 
 constexpr int kThreads = 2;
 constexpr auto kPatience = 8s;  // As long as the game waits.
+
+std::string RequestText(const online::Request& request) {
+    return fmt::format(
+        "{} {} HTTP/1.1\r\nHost: localhost\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
+        request.method, request.path, request.token, request.body.size(), request.body);
+}
 
 /// One thread's share of the load.
 struct Share {
@@ -47,9 +54,7 @@ public:
 private:
     void Ask() {
         const online::Request request = nextRequest(share.random);
-        const std::string text = fmt::format(
-            "{} {} HTTP/1.1\r\nHost: localhost\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
-            request.method, request.path, request.token, request.body.size(), request.body);
+        const std::string text = RequestText(request);
         ++share.sent;
         answer.clear();
         asked = Clock::now();
@@ -108,6 +113,7 @@ Measurement Summarise(const std::array<Share, kThreads>& shares, std::chrono::du
         return latenciesMs.empty() ? 0 : latenciesMs[latenciesMs.size() * percent / 100];
     };
     return {.perSecond = static_cast<double>(latenciesMs.size()) / elapsed.count(),
+            .succeeded = std::ssize(latenciesMs),
             .medianMs = percentile(50),
             .p99Ms = percentile(99),
             .errors = sent - std::ssize(latenciesMs)};
@@ -135,6 +141,27 @@ Measurement GenerateLoad(int port, int connections, std::chrono::duration<double
     }
     threads.clear();
     return Summarise(shares, Clock::now() - start);
+}
+
+online::Response Exchange(int port, const online::Request& request) {
+    asio::io_context context{1};
+    tcp::socket socket(context);
+    socket.connect({asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(port)});
+    asio::write(socket, asio::buffer(RequestText(request)));
+    socket.shutdown(tcp::socket::shutdown_send);
+    std::string answer;
+    std::array<char, 4096> chunk{};
+    boost::system::error_code error;
+    while (!error) {
+        answer.append(chunk.data(), socket.read_some(asio::buffer(chunk), error));
+    }
+    constexpr std::string_view kBlankLine = "\r\n\r\n";
+    const std::size_t headEnd = answer.find(kBlankLine);
+    if (!answer.starts_with("HTTP/1.1 ") || headEnd == std::string::npos) {
+        return {.status = 0};
+    }
+    return {.status = std::atoi(answer.c_str() + std::string_view("HTTP/1.1 ").size()),
+            .body = answer.substr(headEnd + kBlankLine.size())};
 }
 
 }  // namespace tolvane::bench

@@ -10,6 +10,7 @@
 
 #include "apps/bench/server/LoadGenerator.h"
 #include "apps/bench/server/Population.h"
+#include "apps/bench/server/ScratchFolder.h"
 #include "online/http/HttpServer.h"
 #include "online/service/Service.h"
 
@@ -24,22 +25,6 @@ const std::map<Traffic, const char*> kNames{{Traffic::Health, "health"}, {Traffi
                                             {Traffic::Search, "search"}, {Traffic::Save, "save"},
                                             {Traffic::Score, "score"},   {Traffic::Page, "page"},
                                             {Traffic::Mixed, "mixed"}};
-
-class ScratchFolder {
-public:
-    ScratchFolder() : path(std::filesystem::temp_directory_path() / "tolvane-bench-XXXXXX") {
-        if (!mkdtemp(path.data())) {
-            throw std::runtime_error("cannot make a temporary folder");
-        }
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::string path;
-};
 
 class ServerBench {
 public:
