@@ -57,7 +57,8 @@ template <class Message>
 typename Message::Reply Ask(int port, const Message& message, const std::string& token = "") {
     const Response response = Exchange(port, Post(message, token));
     if (response.status != kStatusOk) {
-        throw std::runtime_error(fmt::format("{} answered {}: {}", Message::kPath, response.status, response.body));
+        throw std::runtime_error(
+            fmt::format("{} answered {}: {}", Message::kPath, response.status, response.body));
     }
     return Decode<typename Message::Reply>(response.body);
 }
@@ -128,23 +129,26 @@ private:
                     threads.emplace_back([&, attacker] {
                         for (int i = 0; i < kResultsEach; ++i) {
                             if (search) {
-                                const std::string rating =
-                                    std::to_string(RatingOf(Ask(port, LoadRequest{victim.user.id}, attacker.token)));
-                                Exchange(port, Post(SearchRequest{{{kRatingKey, Operator::GreaterOrEqual, rating},
-                                                                   {kRatingKey, Operator::LowerOrEqual, rating}}},
-                                                    attacker.token));
+                                const std::string rating = std::to_string(
+                                    RatingOf(Ask(port, LoadRequest{victim.user.id}, attacker.token)));
+                                Exchange(port,
+                                         Post(SearchRequest{{{kRatingKey, Operator::GreaterOrEqual, rating},
+                                                             {kRatingKey, Operator::LowerOrEqual, rating}}},
+                                              attacker.token));
                             }
-                            accepted += Exchange(port, Post(Result(victim.user.id, attacker.user.id), attacker.token))
-                                            .status == kStatusOk;
+                            accepted +=
+                                Exchange(port, Post(Result(victim.user.id, attacker.user.id), attacker.token))
+                                    .status == kStatusOk;
                         }
                     });
                 }
             }
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             const Hashtable record = Ask(port, LoadRequest{victim.user.id}, victim.token);
             fmt::print("forged results{}: {} of {} accepted in {:.2f} s; the victim went from {} to {}\n",
-                       search ? ", each after a search" : "", accepted.load(), kAttackers * kResultsEach, seconds,
-                       kVictimRating, RatingOf(record));
+                       search ? ", each after a search" : "", accepted.load(), kAttackers * kResultsEach,
+                       seconds, kVictimRating, RatingOf(record));
         }
     }
 
@@ -172,8 +176,8 @@ private:
             "by {:.1f} MB\n",
             kFloodConnections, options.seconds, registrations.succeeded, registrations.errors,
             FolderMB(scratch.path) - before);
-        fmt::print("  meanwhile a known player's logins: {} succeeded, {} failed; p99 {:.0f} ms\n", logins.succeeded,
-                   logins.errors, logins.p99Ms);
+        fmt::print("  meanwhile a known player's logins: {} succeeded, {} failed; p99 {:.0f} ms\n",
+                   logins.succeeded, logins.errors, logins.p99Ms);
     }
 
     /// Logins with a new made-up name each time, which cost the service no password hash.
@@ -183,9 +187,10 @@ private:
         const Measurement guesses = GenerateLoad(port, kGuessConnections, Length(), [&](std::mt19937_64&) {
             return Post(LoginRequest{{"GUESS" + std::to_string(++number), kPassword, kDeviceKey}});
         });
-        fmt::print("failed logins from {} connections for {:.0f} s: {} of them; resident size {} MiB before, {} "
-                   "MiB after\n",
-                   kGuessConnections, options.seconds, guesses.errors, before, ResidentMiB());
+        fmt::print(
+            "failed logins from {} connections for {:.0f} s: {} of them; resident size {} MiB before, {} "
+            "MiB after\n",
+            kGuessConnections, options.seconds, guesses.errors, before, ResidentMiB());
     }
 
     std::chrono::duration<double> Length() const { return std::chrono::duration<double>(options.seconds); }

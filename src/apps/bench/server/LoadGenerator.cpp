@@ -1,8 +1,8 @@
 #include "apps/bench/server/LoadGenerator.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <array>
+#include <cstdlib>
 #include <deque>
 #include <thread>
 #include <vector>
