@@ -149,12 +149,18 @@ TEST_P(ClientTest, TheLeaderboardRanksLatestScoresWithTiesInAStableOrder) {
     EXPECT_THAT(ann.Page(21, 40).localUserScore, line(ann, 50, 2));
 }
 
-TEST_P(ClientTest, MatchesSettledAtOnceFromStaleCopiesAllCount) {
+TEST_P(ClientTest, EachMatchMadeIsSettledOnceFromStaleCopiesOnAnyServer) {
     const UserId target = Join("TARGET", 1000).Own().id;
     Player &ann = Join("ANN"), &bob = Join("BOB");
     const auto attack = [target](Player& attacker, int score) {
         const OnlineUser before = *attacker.Load(target);
         for (int i = 0; i < 8; ++i) {
+            // A search that reads while the other's result moves the rating may miss, as in the game.
+            int misses = 0;
+            while (attacker.Search(500, 5000, 1).empty() && misses < 5) {
+                ++misses;
+            }
+            EXPECT_LT(misses, 5);
             EXPECT_EQ(attacker.Fight(*std::make_shared<OnlineUser>(before), score), "");
         }
     };
@@ -163,12 +169,19 @@ TEST_P(ClientTest, MatchesSettledAtOnceFromStaleCopiesAllCount) {
         attack(bob, 2);
     }
 
+    // Where there are two servers, this one is not the one that ANN searched on.
+    Player& annElsewhere = Install("device of ANN");
+    ASSERT_EQ(annElsewhere.Authenticate("ANN"), "");
     const auto record = ann.Load(target);
-    ASSERT_EQ(ann.Fight(*record, 7), "");
-    EXPECT_EQ(RatingOf(*record), 1000 - 8 * 32 + 8 * 2 + 7);
-    EXPECT_THAT(HistoryOf(*record).fights, SizeIs(10));
-    EXPECT_THAT(HistoryOf(*record).fights.front(), FieldsAre("ANN", ann.Own().id, 7));
+    EXPECT_NE(annElsewhere.Fight(*record, 7), "");
+    ASSERT_THAT(ann.Search(500, 5000, 1), ElementsAre(target));
+    ASSERT_EQ(annElsewhere.Fight(*record, 7), "");
+    EXPECT_NE(ann.Fight(*record, 7), "");
+    EXPECT_EQ(RatingOf(*ann.Load(target)), 1000 - 8 * 32 + 8 * 2 + 7);
+    EXPECT_THAT(HistoryOf(*ann.Load(target)).fights, SizeIs(10));
+    EXPECT_THAT(HistoryOf(*ann.Load(target)).fights.front(), FieldsAre("ANN", ann.Own().id, 7));
 
+    ASSERT_THAT(ann.Search(500, 5000, 1), ElementsAre(target));
     EXPECT_NE(ann.Fight(*record, -33), "");
     record->appCustomData[kNickNameKey] = "Loser";
     EXPECT_NE(ann.Save(*record, {kNickNameKey}), "");

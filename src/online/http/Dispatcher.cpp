@@ -5,13 +5,18 @@ namespace {
 
 constexpr int kWriteThreads = 64;  // They mostly sleep; this is how many writes can share a commit.
 constexpr std::size_t kWriteQueue = 4096;
-constexpr int kHashThreads = 4;          // 64 MiB each.
-constexpr std::size_t kHashQueue = 128;  // About four seconds of work.
+constexpr int kHashThreads = 3;         // 64 MiB each.
+constexpr std::size_t kHashQueue = 96;  // About four seconds of work.
+constexpr int kNewHashThreads = 1;      // Of new accounts, which are throttled by address as well.
+constexpr std::size_t kNewHashQueue = 32;
 
 }  // namespace
 
 Dispatcher::Dispatcher(Service& service)
-    : service(service), writes(kWriteThreads, kWriteQueue), passwordHashes(kHashThreads, kHashQueue) {}
+    : service(service),
+      writes(kWriteThreads, kWriteQueue),
+      passwordHashes(kHashThreads, kHashQueue),
+      newPasswordHashes(kNewHashThreads, kNewHashQueue) {}
 
 void Dispatcher::Dispatch(Request request, const std::function<void(Response)>& reply) {
     const Service::Cost cost = Service::CostOf(request);
@@ -19,7 +24,9 @@ void Dispatcher::Dispatch(Request request, const std::function<void(Response)>& 
         reply(service.Handle(request));
         return;
     }
-    Lane& lane = cost == Service::Cost::Write ? writes : passwordHashes;
+    Lane& lane = cost == Service::Cost::Write          ? writes
+                 : cost == Service::Cost::PasswordHash ? passwordHashes
+                                                       : newPasswordHashes;
     if (!lane.TryPost([this, request = std::move(request), reply] { reply(service.Handle(request)); })) {
         reply(Refusal(kUnavailable, "The server is too busy").ToResponse());
     }

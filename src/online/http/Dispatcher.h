@@ -20,6 +20,7 @@ private:
     Service& service;
     Lane writes;
     Lane passwordHashes;
+    Lane newPasswordHashes;  ///< Apart, so that a crowd of new accounts cannot keep known players out.
 };
 
 }  // namespace tolvane::online

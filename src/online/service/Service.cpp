@@ -8,6 +8,7 @@
 #include "online/service/MatchResult.h"
 #include "online/service/PracticeBases.h"
 #include "online/service/store/Accounts.h"
+#include "online/service/store/Matches.h"
 #include "online/service/store/Schema.h"
 #include "online/service/store/Scores.h"
 
@@ -19,11 +20,19 @@ using namespace std::chrono_literals;
 constexpr auto kTokenLife = 24h;
 constexpr int kFailedLoginBurst = 5;
 constexpr auto kFailedLoginInterval = 60s;
+// Of all logins from one address, so that new names cannot each bring a burst of their own.
+constexpr int kAddressFailedLoginBurst = 30;
+constexpr auto kAddressFailedLoginInterval = 10s;
+constexpr int kNewAccountBurst = 10;
+constexpr auto kNewAccountInterval = 30s;
 constexpr int kMatchResultBurst = 20;
 constexpr auto kMatchResultInterval = 5s;  // No match, with its screens, is shorter.
+constexpr auto kMatchLife = 1h;
+constexpr auto kReturnMatchLife = 7 * 24h;
 
 constexpr std::size_t kMaxUserNameBytes = 64;
 constexpr std::size_t kMaxSecretBytes = 256;
+constexpr std::size_t kMaxNewRecordBytes = std::size_t{16} * 1024;  // The game's own needs a few hundred.
 constexpr std::size_t kMinDeviceKeyBytes = 16;
 constexpr std::size_t kServiceIdLength = 32;
 constexpr std::int64_t kMaxSearchCount = 20;
@@ -130,6 +139,8 @@ Service::Service(ServiceSettings given)
       database(settings.databaseUrl),
       dice(settings.seed ? *settings.seed : std::random_device()()),
       failedLogins(kFailedLoginBurst, kFailedLoginInterval),
+      failedLoginsFrom(kAddressFailedLoginBurst, kAddressFailedLoginInterval),
+      newAccounts(kNewAccountBurst, kNewAccountInterval),
       matchResults(kMatchResultBurst, kMatchResultInterval) {
     const std::string newId =
         settings.seed ? secrets::Digest(std::to_string(*settings.seed)) : secrets::NewToken();
@@ -160,11 +171,11 @@ void Service::AddPracticeBases() {
 const Service::Operation* Service::FindOperation(std::string_view path) {
     static constexpr Operation kOperations[] = {
         {InfoRequest::kPath, Cost::Read, &Service::Info},
-        {RegisterRequest::kPath, Cost::PasswordHash, &Service::Register},
+        {RegisterRequest::kPath, Cost::NewPasswordHash, &Service::Register},
         {LoginRequest::kPath, Cost::PasswordHash, &Service::Login},
         {LoadRequest::kPath, Cost::Read, &Service::Load},
         {SaveRequest::kPath, Cost::Write, &Service::Save},
-        {SearchRequest::kPath, Cost::Read, &Service::Search},
+        {SearchRequest::kPath, Cost::Write, &Service::Search},  // It makes matches.
         {ScoreRequest::kPath, Cost::Write, &Service::Score},
         {LeaderboardRequest::kPath, Cost::Read, &Service::Leaderboard},
     };
@@ -216,12 +227,16 @@ std::string Service::Info(const Request& request) {
 std::string Service::Register(const Request& request) {
     auto [credentials, customData, appCustomData] = Decode<RegisterRequest>(request.body);
     RequireWellFormed(credentials);
+    Require(Encode(customData).size() + Encode(appCustomData).size() <= kMaxNewRecordBytes, kTooLarge,
+            "A new account's record is at most 16 KiB");
     const Hashtable record{0, credentials.userName, std::move(customData), std::move(appCustomData)};
 
-    // The insert decides; asking first only saves the hash.
+    // The insert decides; asking first only saves the hash. A reinstall asks, and then logs in.
     const bool taken =
         database.Read([&](Sql& sql) { return accounts::FindLogin(sql, record.userName).has_value(); });
     Require(!taken, kLoginTaken, kUserNameTaken);
+    Require(newAccounts.TryTake(request.peer, settings.clock->Now()), kThrottled,
+            "Too many new accounts from this address; try again later");
 
     const accounts::Lock lock{secrets::HashPassword(credentials.password, settings.passwordEffort),
                               secrets::Digest(credentials.deviceKey)};
@@ -241,8 +256,13 @@ UserId Service::CheckCredentials(const Credentials& credentials, const std::stri
     RequireWellFormed(credentials);
     // By address too: logins are public, and a stranger's guesses must not lock the owner out.
     const std::string guesser = credentials.userName + ' ' + peer;
-    Require(failedLogins.TryTake(guesser, settings.clock->Now()), kThrottled,
-            "Too many failed logins; try again in a minute");
+    const auto now = settings.clock->Now();
+    constexpr const char* kTooMany = "Too many failed logins; try again in a minute";
+    Require(failedLoginsFrom.TryTake(peer, now), kThrottled, kTooMany);
+    if (!failedLogins.TryTake(guesser, now)) {
+        failedLoginsFrom.Refund(peer);
+        throw Refusal(kThrottled, kTooMany);
+    }
 
     const auto found =
         database.Read([&](Sql& sql) { return accounts::FindLogin(sql, credentials.userName); });
@@ -251,6 +271,7 @@ UserId Service::CheckCredentials(const Credentials& credentials, const std::stri
                 secrets::PasswordMatches(credentials.password, found->second.passwordHash),
             kLoginFailed, "The login, the password or the device is wrong");
     failedLogins.Refund(guesser);
+    failedLoginsFrom.Refund(peer);
     return found->first;
 }
 
@@ -286,12 +307,20 @@ std::string Service::Save(const Request& request) {
 
 StoredRecord Service::SaveMatchResult(Sql& sql, UserId writer, const SaveRequest& save) {
     const MatchResult result(save, Unpack(RequireRecord(sql, writer)));
-    Require(matchResults.TryTake(std::to_string(writer), settings.clock->Now()), kThrottled,
+    const auto now = settings.clock->Now();
+    Require(matchResults.TryTake(std::to_string(writer), now), kThrottled,
             "Too many matches in too short a time");
 
+    // Both, in one order, so that two players settling against each other at once take turns.
+    accounts::Hold(sql, std::min(writer, save.id));
+    accounts::Hold(sql, std::max(writer, save.id));
+    Require(matches::Settle(sql, writer, save.id, now), kForbidden,
+            "There is no match to settle against this player: a search makes one, for one result");
     Hashtable record = LoadToChange(sql, save.id);
     const std::int64_t rating = result.ApplyTo(record);
-    if (!accounts::CanLogIn(sql, record.id)) {  // A practice base, which will never report its own.
+    if (accounts::CanLogIn(sql, record.id)) {
+        matches::AllowReturn(sql, record.id, writer, now + kReturnMatchLife);
+    } else {  // A practice base, which will never report its own.
         scores::Set(sql, kRatingLeaderboard, record.id, rating);
     }
     return accounts::Update(sql, record);
@@ -301,11 +330,16 @@ std::string Service::Search(const Request& request) {
     const auto search = Decode<SearchRequest>(request.body);
     Require(search.count >= 1 && search.count <= kMaxSearchCount, kMalformed, "'count' must be from 1 to 20");
     const auto window = WindowOf(search.conditions);
-    return Encode(database.Read([&](Sql& sql) {
+    return Encode(database.Write([&](Sql& sql) {
+        const UserId caller = Caller(sql, request);
+        const std::vector<UserId> found = accounts::PickRandom(sql, window, caller, search.count, dice);
         SearchReply<StoredRecord> reply;
-        for (const UserId id : accounts::PickRandom(sql, window, Caller(sql, request), search.count, dice)) {
+        for (const UserId id : found) {
             reply.users.push_back(RequireRecord(sql, id));
         }
+        const auto now = settings.clock->Now();
+        matches::ForgetExpired(sql, now);
+        matches::Make(sql, caller, found, now + kMatchLife);
         return reply;
     }));
 }

@@ -35,7 +35,7 @@ struct ServiceSettings {
 class Service {
 public:
     /// What a request mostly waits for, so that a listener can keep slow ones out of the way of quick ones.
-    enum class Cost { Read, Write, PasswordHash };
+    enum class Cost { Read, Write, PasswordHash, NewPasswordHash };
 
     /// Opens and migrates the database; throws when that, or reading the content, fails.
     explicit Service(ServiceSettings settings);
@@ -74,6 +74,8 @@ private:
     Database database;
     Dice dice;
     Throttle failedLogins;
+    Throttle failedLoginsFrom;
+    Throttle newAccounts;
     Throttle matchResults;
     std::string serviceId;
 };
