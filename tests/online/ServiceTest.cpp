@@ -212,19 +212,23 @@ TEST_F(ServiceTest, AnotherPlayersRecordChangesOnlyAsOneMatchWould) {
 }
 
 TEST_F(ServiceTest, MatchResultsAreThrottledPerWriterAfterABurst) {
-    const Session ann = Join("ANN"), bob = Join("BOB");
-    const SaveRequest match = Match(bob.user.id, ann.user.id, 1);
-    for (int i = 0; i < 20; ++i) {
-        Find(ann, bob.user.id);
-        EXPECT_EQ(Send(match, ann).status, 200);
+    const Session ann = Join("ANN");
+    std::vector<Session> opponents;
+    for (int i = 0; i < 22; ++i) {
+        opponents.push_back(Join("P" + std::to_string(i), 100 + 10 * i));
     }
-    Find(ann, bob.user.id);
-    EXPECT_EQ(Send(match, ann).status, 429);
-    EXPECT_EQ(Send(Match(ann.user.id, bob.user.id, 1), bob).status, 200);
+    const auto fight = [&](int i) {
+        Find(ann, opponents[i].user.id);
+        return Send(Match(opponents[i].user.id, ann.user.id, 1), ann).status;
+    };
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(fight(i), 200);
+    }
+    EXPECT_EQ(fight(20), 429);
+    EXPECT_EQ(Send(Match(ann.user.id, opponents[0].user.id, 1), opponents[0]).status, 200);
     settings.clock->Advance(5s);
-    EXPECT_EQ(Ask(match, ann).customData.at(kRatingKey), Value(21));
-    Find(ann, bob.user.id);
-    EXPECT_EQ(Send(match, ann).status, 429);
+    EXPECT_EQ(Ask(Match(opponents[20].user.id, ann.user.id, 1), ann).customData.at(kRatingKey), Value(301));
+    EXPECT_EQ(fight(21), 429);
 }
 
 TEST_F(ServiceTest, AResultIsTakenOnlyOnceForEachMatchTheSearchMade) {
@@ -245,12 +249,18 @@ TEST_F(ServiceTest, AResultIsTakenOnlyOnceForEachMatchTheSearchMade) {
     Find(ann, bob.user.id);
     EXPECT_EQ(status(ann, bob), 200);
     EXPECT_EQ(status(ann, bob), 403) << "settled already";
+    Find(ann, bob.user.id);
+    EXPECT_EQ(status(ann, bob), 403) << "the same opponent again within the pause";
+    settings.clock->Advance(50s);
+    Find(ann, bob.user.id);
+    EXPECT_EQ(status(ann, bob), 200) << "after the pause";
     EXPECT_EQ(status(cat, bob), 200);
 
     EXPECT_EQ(status(bob, ann), 200) << "one return match for the one who lost";
     EXPECT_EQ(status(bob, ann), 403);
-    EXPECT_EQ(Ask(LoadRequest{bob.user.id}, bob).customData.at(kRatingKey), Value(2000 - 32 - 32));
+    EXPECT_EQ(Ask(LoadRequest{bob.user.id}, bob).customData.at(kRatingKey), Value(2000 - 3 * 32));
 
+    settings.clock->Advance(50s);
     Find(cat, bob.user.id);
     settings.clock->Advance(1h);
     EXPECT_EQ(status(cat, bob), 403) << "expired";
@@ -271,6 +281,7 @@ TEST_F(ServiceTest, NoOtherKeyCanCrowdOutWhatAResultWrites) {
     };
     const auto lose = [&](const Session& owner, const Session& winner) {
         for (int i = 0; i < 11; ++i) {
+            settings.clock->Advance(50s);
             Find(winner, owner.user.id);
             ASSERT_EQ(Send(Match(owner.user.id, winner.user.id, -1), winner).status, 200) << i;
         }
@@ -308,6 +319,19 @@ TEST_F(ServiceTest, InACrowdEveryRatedPlayerCanBeFoundAndRanksAgreeWithPages) {
         const auto page = Ask(LeaderboardRequest{kRatingLeaderboard, 1, 100}, player);
         EXPECT_EQ(page.scores.at(page.own.rank - 1).userId, std::to_string(player.user.id));
     }
+}
+
+TEST_F(ServiceTest, ADatabaseFromBeforeMatchesWereKeptIsBroughtUpToDate) {
+    const Session ann = Join("ANN", 7), bob = Join("BOB");
+    service.reset();
+    {
+        Sql sql(settings.databaseUrl);
+        sql.Execute("DROP TABLE matches");
+        sql.Execute("UPDATE facts SET value = '1' WHERE name = 'version'");
+    }
+    service.emplace(settings);
+    Find(bob, ann.user.id);
+    EXPECT_EQ(Ask(Match(ann.user.id, bob.user.id, -5), bob).customData.at(kRatingKey), Value(2));
 }
 
 TEST_F(ServiceTest, ADatabaseFromANewerVersionIsNotOpened) {

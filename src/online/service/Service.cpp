@@ -28,6 +28,7 @@ constexpr auto kNewAccountInterval = 30s;
 constexpr int kMatchResultBurst = 20;
 constexpr auto kMatchResultInterval = 5s;  // No match, with its screens, is shorter.
 constexpr auto kMatchLife = 1h;
+constexpr auto kRematchPause = 50s;  // The game's own, between two matches against one opponent.
 constexpr auto kReturnMatchLife = 7 * 24h;
 
 constexpr std::size_t kMaxUserNameBytes = 64;
@@ -314,7 +315,7 @@ StoredRecord Service::SaveMatchResult(Sql& sql, UserId writer, const SaveRequest
     // Both, in one order, so that two players settling against each other at once take turns.
     accounts::Hold(sql, std::min(writer, save.id));
     accounts::Hold(sql, std::max(writer, save.id));
-    Require(matches::Settle(sql, writer, save.id, now), kForbidden,
+    Require(matches::Settle(sql, writer, save.id, now, now + kRematchPause), kForbidden,
             "There is no match to settle against this player: a search makes one, for one result");
     Hashtable record = LoadToChange(sql, save.id);
     const std::int64_t rating = result.ApplyTo(record);
@@ -339,7 +340,7 @@ std::string Service::Search(const Request& request) {
         }
         const auto now = settings.clock->Now();
         matches::ForgetExpired(sql, now);
-        matches::Make(sql, caller, found, now + kMatchLife);
+        matches::Make(sql, caller, found, now, now + kMatchLife);
         return reply;
     }));
 }

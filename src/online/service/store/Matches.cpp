@@ -9,27 +9,33 @@ std::int64_t SecondsOf(std::chrono::sys_seconds time) {
 
 }  // namespace
 
-void Make(Sql& sql, UserId writer, const std::vector<UserId>& opponents, std::chrono::sys_seconds expires) {
-    sql.Execute("DELETE FROM matches WHERE writer = :writer AND answer = 0", writer);
+void Make(Sql& sql, UserId writer, const std::vector<UserId>& opponents, std::chrono::sys_seconds now,
+          std::chrono::sys_seconds expires) {
+    sql.Execute("DELETE FROM matches WHERE writer = :writer AND open = 1 AND answer = 0", writer);
     for (const UserId opponent : opponents) {
-        sql.Execute(R"(INSERT INTO matches VALUES (:writer, :opponent, 0, :expires)
-                       ON CONFLICT (writer, opponent) DO UPDATE SET expires = CASE
-                           WHEN excluded.expires > matches.expires THEN excluded.expires ELSE matches.expires END)",
-                    writer, opponent, SecondsOf(expires));
+        // An open return match stays one, with the longer of the two lives.
+        sql.Execute(R"(INSERT INTO matches VALUES (:writer, :opponent, 1, 0, :expires)
+                       ON CONFLICT (writer, opponent) DO UPDATE SET open = 1, expires = CASE
+                           WHEN matches.open = 1 AND matches.expires > excluded.expires THEN matches.expires
+                           ELSE excluded.expires END
+                       WHERE matches.open = 1 OR matches.expires <= :now)",
+                    writer, opponent, SecondsOf(expires), SecondsOf(now));
     }
 }
 
 void AllowReturn(Sql& sql, UserId writer, UserId opponent, std::chrono::sys_seconds expires) {
-    sql.Execute(R"(INSERT INTO matches VALUES (:writer, :opponent, 1, :expires)
-                   ON CONFLICT (writer, opponent) DO UPDATE SET answer = 1, expires = excluded.expires)",
+    sql.Execute(R"(INSERT INTO matches VALUES (:writer, :opponent, 1, 1, :expires)
+                   ON CONFLICT (writer, opponent) DO UPDATE SET open = 1, answer = 1, expires = excluded.expires)",
                 writer, opponent, SecondsOf(expires));
 }
 
-bool Settle(Sql& sql, UserId writer, UserId opponent, std::chrono::sys_seconds now) {
+bool Settle(Sql& sql, UserId writer, UserId opponent, std::chrono::sys_seconds now,
+            std::chrono::sys_seconds pausedUntil) {
     return sql
-        .Scalar<std::int64_t>(R"(DELETE FROM matches WHERE writer = :writer AND opponent = :opponent
-                                 AND expires > :now RETURNING writer)",
-                              writer, opponent, SecondsOf(now))
+        .Scalar<std::int64_t>(R"(UPDATE matches SET open = 0, answer = 0, expires = :pause
+                                 WHERE writer = :writer AND opponent = :opponent AND open = 1 AND expires > :now
+                                 RETURNING writer)",
+                              SecondsOf(pausedUntil), writer, opponent, SecondsOf(now))
         .has_value();
 }
 

@@ -6,15 +6,19 @@
 #include "online/protocol/Messages.h"
 #include "online/service/sql/Sql.h"
 
-/// The SQL of matches the service has made, each waiting for its one result.
+/// The SQL of matches the service has made, each open for its one result, and of the pause after one.
 namespace tolvane::online::matches {
 
-/// The opponents that a search has just given `writer`, in place of those its search before gave.
-void Make(Sql& sql, UserId writer, const std::vector<UserId>& opponents, std::chrono::sys_seconds expires);
+/// The opponents that a search has just given `writer`, in place of those its search before gave. None is
+/// made against an opponent whose match with `writer` was settled within the pause.
+void Make(Sql& sql, UserId writer, const std::vector<UserId>& opponents, std::chrono::sys_seconds now,
+          std::chrono::sys_seconds expires);
 /// Lets `writer` answer a match that `opponent` has just settled against them, once.
 void AllowReturn(Sql& sql, UserId writer, UserId opponent, std::chrono::sys_seconds expires);
-/// Ends the match of `writer` against `opponent`: true when there was one, and it had not expired.
-bool Settle(Sql& sql, UserId writer, UserId opponent, std::chrono::sys_seconds now);
+/// Ends the match of `writer` against `opponent`, and pauses the pair until `pausedUntil`: true when there
+/// was one open, and it had not expired.
+bool Settle(Sql& sql, UserId writer, UserId opponent, std::chrono::sys_seconds now,
+            std::chrono::sys_seconds pausedUntil);
 /// Removes a few, as each search adds some.
 void ForgetExpired(Sql& sql, std::chrono::sys_seconds now);
 

@@ -29,7 +29,8 @@ void CreateFirstTables(Sql& sql) {
 /// The matches the service has made, so that any server can take the result of one that another made.
 void AddMatches(Sql& sql) {
     sql.Define(R"(CREATE TABLE matches (
-        writer BIGINT NOT NULL, opponent BIGINT NOT NULL, answer BIGINT NOT NULL, expires BIGINT NOT NULL,
+        writer BIGINT NOT NULL, opponent BIGINT NOT NULL,
+        open BIGINT NOT NULL, answer BIGINT NOT NULL, expires BIGINT NOT NULL,
         PRIMARY KEY (writer, opponent)) {clustered})");
     sql.Define("CREATE INDEX matches_by_expiry ON matches (expires)");
 }
