@@ -28,7 +28,7 @@ constexpr auto kNewAccountInterval = 30s;
 constexpr int kMatchResultBurst = 20;
 constexpr auto kMatchResultInterval = 5s;  // No match, with its screens, is shorter.
 constexpr auto kMatchLife = 1h;
-constexpr auto kRematchPause = 50s;  // The game's own, between two matches against one opponent.
+constexpr std::chrono::seconds kRematchPause = 50s;  // The game's own, from one match to the next.
 constexpr auto kReturnMatchLife = 7 * 24h;
 
 constexpr std::size_t kMaxUserNameBytes = 64;
@@ -315,12 +315,12 @@ StoredRecord Service::SaveMatchResult(Sql& sql, UserId writer, const SaveRequest
     // Both, in one order, so that two players settling against each other at once take turns.
     accounts::Hold(sql, std::min(writer, save.id));
     accounts::Hold(sql, std::max(writer, save.id));
-    Require(matches::Settle(sql, writer, save.id, now, now + kRematchPause), kForbidden,
+    Require(matches::Settle(sql, writer, save.id, now, kRematchPause), kForbidden,
             "There is no match to settle against this player: a search makes one, for one result");
     Hashtable record = LoadToChange(sql, save.id);
     const std::int64_t rating = result.ApplyTo(record);
     if (accounts::CanLogIn(sql, record.id)) {
-        matches::AllowReturn(sql, record.id, writer, now + kReturnMatchLife);
+        matches::AllowReturn(sql, record.id, writer, now, now + kReturnMatchLife);
     } else {  // A practice base, which will never report its own.
         scores::Set(sql, kRatingLeaderboard, record.id, rating);
     }

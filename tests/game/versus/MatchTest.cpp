@@ -15,10 +15,22 @@ protected:
         Runtime::Provide<OnlineLink>(deployment.servers[0].Address());
         GoOnline();
         rivalClient.SetUserType<TolvaneUser>();
-        rival->userName = "RIVAL";
+        NewRival("RIVAL");
+    }
+
+    void NewRival(const std::string& login) {
+        rival = std::make_shared<TolvaneUser>();
+        rival->userName = login;
         rival->password = "12345";
         rival->SetNickName("Rival");
         SaveRival();
+    }
+
+    static std::vector<online::CustomDataCondition> RatingOf(const TolvaneUser& user) {
+        using enum online::CustomDataCondition::Operator;
+        const std::string rating = std::to_string(user.rating());
+        return {{TolvaneUser::kRatingKey, GreaterOrEqual, rating},
+                {TolvaneUser::kRatingKey, LowerOrEqual, rating}};
     }
 
     static online::ClientSettings InLockstep(online::ClientSettings settings) {
@@ -69,8 +81,15 @@ protected:
         return ratings;
     }
 
-    /// The rival as a search would have brought them, some time ago.
+    /// The rival as a search brought them, some time ago: the service takes results only of the matches it
+    /// made.
     void FaceRival() {
+        bool found = false;
+        online::OnlineUser::Random(OnlineLink::Client(), RatingOf(*rival), 1, Gateway().Lifetime(),
+                                   [&](const online::OnlineUser::List& users) {
+                                       found = users.size() == 1 && users[0]->id == rival->id;
+                                   });
+        ASSERT_TRUE(RunUntil([&] { return found; }));
         Gateway().enemyrUser = std::make_shared<TolvaneUser>();
         Gateway().enemyrUser->FromUser(*rival);
     }
@@ -90,7 +109,8 @@ TEST_F(MatchTest, RatingsMoveByTheEloRuleAndBothHistoriesKeepTheUnclampedScore) 
                  {1200, 1000, false, 1176, 1024, -24},
                  {0, 0, false, 0, 16, -16},
                  {9990, 10'000, true, 10'000, 9984, 16}};
-    for (const auto& [mine, theirs, won, myNew, theirNew, score] : cases) {
+    for (int number = 0; const auto& [mine, theirs, won, myNew, theirNew, score] : cases) {
+        NewRival("RIVAL" + std::to_string(++number));  // No two matches against one opponent in 50 s.
         SetRatings(mine, theirs);
         FaceRival();
         Gateway().dirtyRank = false;
@@ -108,6 +128,8 @@ TEST_F(MatchTest, FightsThatHappenedMeanwhileAreNotOverwritten) {
     FaceRival();
     rival->SetRating(1000);
     SaveRival();
+    online::OnlineUser::Random(rivalClient, RatingOf(Me()), 1, rival, nullptr);
+    rivalClient.Pump(0);
     const auto victim = std::make_shared<TolvaneUser>();
     victim->id = Me().id;
     victim->SetFightsHistory({.fights = {{.playerID = rival->id, .score = -30}}});
@@ -198,6 +220,11 @@ TEST_F(MatchTest, AHostileRecordCanBeFoughtAndListed) {
         crowd.pB.emplace_back(i % 120 - 5, Vec3{0, 0.5f, 0}, kOne * 1e30f);
     }
     for (const std::string& layout : {std::string("{\"pB\":[{"), ToJson(crowd)}) {
+        if (rival->fightsHistory().fights.Count() > 0) {  // A new one, as there is no rematch within 50 s.
+            rival->SetRating(5000);
+            SaveRival();
+            NewRival("RIVAL2");
+        }
         rival->appCustomData[TolvaneUser::kPlayerDataKey] = layout;
         rival->appCustomData[TolvaneUser::kHistoryKey] = "[[[";
         rival->SetNickName("<size=900%>{0}" + std::string(10'000, 'W'));

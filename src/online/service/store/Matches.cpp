@@ -14,28 +14,30 @@ void Make(Sql& sql, UserId writer, const std::vector<UserId>& opponents, std::ch
     sql.Execute("DELETE FROM matches WHERE writer = :writer AND open = 1 AND answer = 0", writer);
     for (const UserId opponent : opponents) {
         // An open return match stays one, with the longer of the two lives.
-        sql.Execute(R"(INSERT INTO matches VALUES (:writer, :opponent, 1, 0, :expires)
-                       ON CONFLICT (writer, opponent) DO UPDATE SET open = 1, expires = CASE
+        sql.Execute(R"(INSERT INTO matches VALUES (:writer, :opponent, 1, 0, :now, :expires)
+                       ON CONFLICT (writer, opponent) DO UPDATE SET open = 1, made = excluded.made, expires = CASE
                            WHEN matches.open = 1 AND matches.expires > excluded.expires THEN matches.expires
                            ELSE excluded.expires END
-                       WHERE matches.open = 1 OR matches.expires <= :now)",
-                    writer, opponent, SecondsOf(expires), SecondsOf(now));
+                       WHERE matches.open = 1 OR matches.expires <= excluded.made)",
+                    writer, opponent, SecondsOf(now), SecondsOf(expires));
     }
 }
 
-void AllowReturn(Sql& sql, UserId writer, UserId opponent, std::chrono::sys_seconds expires) {
-    sql.Execute(R"(INSERT INTO matches VALUES (:writer, :opponent, 1, 1, :expires)
-                   ON CONFLICT (writer, opponent) DO UPDATE SET open = 1, answer = 1, expires = excluded.expires)",
-                writer, opponent, SecondsOf(expires));
+void AllowReturn(Sql& sql, UserId writer, UserId opponent, std::chrono::sys_seconds now,
+                 std::chrono::sys_seconds expires) {
+    sql.Execute(R"(INSERT INTO matches VALUES (:writer, :opponent, 1, 1, :now, :expires)
+                   ON CONFLICT (writer, opponent) DO UPDATE
+                   SET open = 1, answer = 1, made = excluded.made, expires = excluded.expires)",
+                writer, opponent, SecondsOf(now), SecondsOf(expires));
 }
 
 bool Settle(Sql& sql, UserId writer, UserId opponent, std::chrono::sys_seconds now,
-            std::chrono::sys_seconds pausedUntil) {
+            std::chrono::seconds pause) {
     return sql
-        .Scalar<std::int64_t>(R"(UPDATE matches SET open = 0, answer = 0, expires = :pause
+        .Scalar<std::int64_t>(R"(UPDATE matches SET open = 0, answer = 0, expires = made + :pause
                                  WHERE writer = :writer AND opponent = :opponent AND open = 1 AND expires > :now
                                  RETURNING writer)",
-                              SecondsOf(pausedUntil), writer, opponent, SecondsOf(now))
+                              pause.count(), writer, opponent, SecondsOf(now))
         .has_value();
 }
 

@@ -10,15 +10,16 @@
 namespace tolvane::online::matches {
 
 /// The opponents that a search has just given `writer`, in place of those its search before gave. None is
-/// made against an opponent whose match with `writer` was settled within the pause.
+/// made against an opponent whose last match with `writer`, now settled, was made less than a pause ago.
 void Make(Sql& sql, UserId writer, const std::vector<UserId>& opponents, std::chrono::sys_seconds now,
           std::chrono::sys_seconds expires);
 /// Lets `writer` answer a match that `opponent` has just settled against them, once.
-void AllowReturn(Sql& sql, UserId writer, UserId opponent, std::chrono::sys_seconds expires);
-/// Ends the match of `writer` against `opponent`, and pauses the pair until `pausedUntil`: true when there
-/// was one open, and it had not expired.
+void AllowReturn(Sql& sql, UserId writer, UserId opponent, std::chrono::sys_seconds now,
+                 std::chrono::sys_seconds expires);
+/// Ends the match of `writer` against `opponent`, and pauses the pair until `pause` after it was made: true
+/// when there was one open, and it had not expired.
 bool Settle(Sql& sql, UserId writer, UserId opponent, std::chrono::sys_seconds now,
-            std::chrono::sys_seconds pausedUntil);
+            std::chrono::seconds pause);
 /// Removes a few, as each search adds some.
 void ForgetExpired(Sql& sql, std::chrono::sys_seconds now);
 

@@ -30,7 +30,7 @@ void CreateFirstTables(Sql& sql) {
 void AddMatches(Sql& sql) {
     sql.Define(R"(CREATE TABLE matches (
         writer BIGINT NOT NULL, opponent BIGINT NOT NULL,
-        open BIGINT NOT NULL, answer BIGINT NOT NULL, expires BIGINT NOT NULL,
+        open BIGINT NOT NULL, answer BIGINT NOT NULL, made BIGINT NOT NULL, expires BIGINT NOT NULL,
         PRIMARY KEY (writer, opponent)) {clustered})");
     sql.Define("CREATE INDEX matches_by_expiry ON matches (expires)");
 }
