@@ -331,18 +331,24 @@ std::string Service::Search(const Request& request) {
     const auto search = Decode<SearchRequest>(request.body);
     Require(search.count >= 1 && search.count <= kMaxSearchCount, kMalformed, "'count' must be from 1 to 20");
     const auto window = WindowOf(search.conditions);
-    return Encode(database.Write([&](Sql& sql) {
-        const UserId caller = Caller(sql, request);
-        const std::vector<UserId> found = accounts::PickRandom(sql, window, caller, search.count, dice);
-        SearchReply<StoredRecord> reply;
+    UserId caller = 0;
+    std::vector<UserId> found;
+    const auto reply = database.Read([&](Sql& sql) {
+        caller = Caller(sql, request);
+        found = accounts::PickRandom(sql, window, caller, search.count, dice);
+        SearchReply<StoredRecord> users;
         for (const UserId id : found) {
-            reply.users.push_back(RequireRecord(sql, id));
+            users.users.push_back(RequireRecord(sql, id));
         }
+        return users;
+    });
+    // Apart from the reads, which would otherwise all wait for the one writer.
+    database.Write([&](Sql& sql) {
         const auto now = settings.clock->Now();
         matches::ForgetExpired(sql, now);
         matches::Make(sql, caller, found, now, now + kMatchLife);
-        return reply;
-    }));
+    });
+    return Encode(reply);
 }
 
 std::string Service::Score(const Request& request) {
