@@ -11,6 +11,8 @@ using testing::FieldsAre;
 /// The player and one rival, on a real server.
 class MatchTest : public VersusTest {
 protected:
+    static constexpr int kMostFound = 20;
+
     MatchTest() {
         Runtime::Provide<OnlineLink>(deployment.servers[0].Address());
         GoOnline();
@@ -84,10 +86,12 @@ protected:
     /// The rival as a search brought them, some time ago: the service takes results only of the matches it
     /// made.
     void FaceRival() {
+        // Practice bases may share the rating, and every one a search returns is matched.
         bool found = false;
-        online::OnlineUser::Random(OnlineLink::Client(), RatingOf(*rival), 1, Gateway().Lifetime(),
+        online::OnlineUser::Random(OnlineLink::Client(), RatingOf(*rival), kMostFound, Gateway().Lifetime(),
                                    [&](const online::OnlineUser::List& users) {
-                                       found = users.size() == 1 && users[0]->id == rival->id;
+                                       found = std::ranges::any_of(
+                                           users, [&](const auto& user) { return user->id == rival->id; });
                                    });
         ASSERT_TRUE(RunUntil([&] { return found; }));
         Gateway().enemyrUser = std::make_shared<TolvaneUser>();
