@@ -164,7 +164,9 @@ TEST_F(ServiceTest, FailedLoginsAreThrottledWithoutLockingOutTheOwner) {
     }
     EXPECT_EQ(failed, 30);
     EXPECT_EQ(Send(LoginRequest{{"ANYONE", kPassword, kDeviceKey}}, {}, "guesser").status, 429);
+    EXPECT_EQ(Send(LoginRequest{{"ANN", kPassword, kDeviceKey + "?"}}, {}, "guesser").status, 429);
     EXPECT_EQ(Send(right, {}, "owner").status, 200);
+    EXPECT_EQ(Send(right, {}, "guesser").status, 200) << "a player behind the guesser's address";
     settings.clock->Advance(10s);
     EXPECT_EQ(Send(LoginRequest{{"ANYONE", kPassword, kDeviceKey}}, {}, "guesser").status, 401);
 }
@@ -219,7 +221,7 @@ TEST_F(ServiceTest, MatchResultsAreThrottledPerWriterAfterABurst) {
     }
     const auto fight = [&](int i) {
         Find(ann, opponents[i].user.id);
-        return Send(Match(opponents[i].user.id, ann.user.id, 1), ann).status;
+        return Send(Match(opponents[i].user.id, ann.user.id, -1), ann).status;
     };
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(fight(i), 200);
@@ -264,6 +266,20 @@ TEST_F(ServiceTest, AResultIsTakenOnlyOnceForEachMatchTheSearchMade) {
     Find(cat, bob.user.id);
     settings.clock->Advance(1h);
     EXPECT_EQ(status(cat, bob), 403) << "expired";
+}
+
+TEST_F(ServiceTest, WhoeverLostHasOneReturnMatchWhicheverOfThemSearched) {
+    const Session ann = Join("ANN", 1000), bob = Join("BOB", 1000);
+    const auto status = [&](const Session& writer, const Session& into, std::int64_t score) {
+        return Send(Match(into.user.id, writer.user.id, score), writer).status;
+    };
+    Find(ann, bob.user.id);
+    ASSERT_EQ(status(ann, bob, 16), 200) << "ann searched, and lost";
+    EXPECT_EQ(status(bob, ann, -16), 403) << "bob won: his fight has no revenge button";
+    EXPECT_EQ(status(ann, bob, -16), 200) << "ann's revenge, which she won";
+    EXPECT_EQ(status(ann, bob, -16), 403);
+    EXPECT_EQ(status(bob, ann, -16), 200) << "bob's revenge, which he won";
+    EXPECT_EQ(status(bob, ann, -16), 403);
 }
 
 TEST_F(ServiceTest, NoOtherKeyCanCrowdOutWhatAResultWrites) {

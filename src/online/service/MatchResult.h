@@ -23,6 +23,9 @@ public:
 
     /// Returns the new rating.
     std::int64_t ApplyTo(Hashtable& record) const;
+    /// The change of the rating of the record written: below 0 when its owner lost, above 0 when the writer
+    /// did.
+    std::int64_t Score() const { return fight.score; }
 
 private:
     FightHistory::Fight fight;

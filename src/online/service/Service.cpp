@@ -20,9 +20,9 @@ using namespace std::chrono_literals;
 constexpr auto kTokenLife = 24h;
 constexpr int kFailedLoginBurst = 5;
 constexpr auto kFailedLoginInterval = 60s;
-// Of all logins from one address, so that new names cannot each bring a burst of their own.
-constexpr int kAddressFailedLoginBurst = 30;
-constexpr auto kAddressFailedLoginInterval = 10s;
+// Of the logins from one address whose login or device is not an account's.
+constexpr int kStrangerBurst = 30;
+constexpr auto kStrangerInterval = 10s;
 constexpr int kNewAccountBurst = 10;
 constexpr auto kNewAccountInterval = 30s;
 constexpr int kMatchResultBurst = 20;
@@ -140,7 +140,7 @@ Service::Service(ServiceSettings given)
       database(settings.databaseUrl),
       dice(settings.seed ? *settings.seed : std::random_device()()),
       failedLogins(kFailedLoginBurst, kFailedLoginInterval),
-      failedLoginsFrom(kAddressFailedLoginBurst, kAddressFailedLoginInterval),
+      strangersFrom(kStrangerBurst, kStrangerInterval),
       newAccounts(kNewAccountBurst, kNewAccountInterval),
       matchResults(kMatchResultBurst, kMatchResultInterval) {
     const std::string newId =
@@ -255,24 +255,31 @@ std::string Service::Login(const Request& request) {
 
 UserId Service::CheckCredentials(const Credentials& credentials, const std::string& peer) {
     RequireWellFormed(credentials);
-    // By address too: logins are public, and a stranger's guesses must not lock the owner out.
-    const std::string guesser = credentials.userName + ' ' + peer;
     const auto now = settings.clock->Now();
     constexpr const char* kTooMany = "Too many failed logins; try again in a minute";
-    Require(failedLoginsFrom.TryTake(peer, now), kThrottled, kTooMany);
-    if (!failedLogins.TryTake(guesser, now)) {
-        failedLoginsFrom.Refund(peer);
-        throw Refusal(kThrottled, kTooMany);
-    }
+    constexpr const char* kWrong = "The login, the password or the device is wrong";
 
     const auto found =
         database.Read([&](Sql& sql) { return accounts::FindLogin(sql, credentials.userName); });
-    // The device first, so that a stranger costs the service no password hash.
-    Require(found && secrets::Same(secrets::Digest(credentials.deviceKey), found->second.deviceHash) &&
-                secrets::PasswordMatches(credentials.password, found->second.passwordHash),
-            kLoginFailed, "The login, the password or the device is wrong");
+    // By address too: logins are public, and a stranger's guesses must not lock the owner out.
+    const std::string guesser = credentials.userName + ' ' + peer;
+    if (found) {
+        Require(failedLogins.TryTake(guesser, now), kThrottled, kTooMany);
+    }
+    // The device first, so that a stranger costs the service no password hash. What costs none is counted by
+    // address as well, so that new names bring no new attempts; a player's own device never is, so that
+    // nobody behind the same address can lock them out that way.
+    if (!found || !secrets::Same(secrets::Digest(credentials.deviceKey), found->second.deviceHash)) {
+        if (!strangersFrom.TryTake(peer, now)) {
+            if (found) {
+                failedLogins.Refund(guesser);
+            }
+            throw Refusal(kThrottled, kTooMany);
+        }
+        throw Refusal(kLoginFailed, kWrong);
+    }
+    Require(secrets::PasswordMatches(credentials.password, found->second.passwordHash), kLoginFailed, kWrong);
     failedLogins.Refund(guesser);
-    failedLoginsFrom.Refund(peer);
     return found->first;
 }
 
@@ -319,9 +326,14 @@ StoredRecord Service::SaveMatchResult(Sql& sql, UserId writer, const SaveRequest
             "There is no match to settle against this player: a search makes one, for one result");
     Hashtable record = LoadToChange(sql, save.id);
     const std::int64_t rating = result.ApplyTo(record);
-    if (accounts::CanLogIn(sql, record.id)) {
+    const bool canLogIn = accounts::CanLogIn(sql, record.id);
+    // The one who lost sees the fight with a revenge button, whichever of the two searched.
+    if (result.Score() < 0 && canLogIn) {
         matches::AllowReturn(sql, record.id, writer, now, now + kReturnMatchLife);
-    } else {  // A practice base, which will never report its own.
+    } else if (result.Score() > 0) {
+        matches::AllowReturn(sql, writer, record.id, now, now + kReturnMatchLife);
+    }
+    if (!canLogIn) {  // A practice base, which will never report its own.
         scores::Set(sql, kRatingLeaderboard, record.id, rating);
     }
     return accounts::Update(sql, record);

@@ -74,7 +74,7 @@ private:
     Database database;
     Dice dice;
     Throttle failedLogins;
-    Throttle failedLoginsFrom;
+    Throttle strangersFrom;
     Throttle newAccounts;
     Throttle matchResults;
     std::string serviceId;
