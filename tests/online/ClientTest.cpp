@@ -173,7 +173,7 @@ TEST_P(ClientTest, EachMatchMadeIsSettledOnceFromStaleCopiesOnAnyServer) {
     }
     Player& ann = *attackers[0];
     EXPECT_NE(ann.Fight(*ann.Load(target), -32), "");
-    ASSERT_THAT(ann.Search(500, 5000, 1), ElementsAre(target));
+    EXPECT_THAT(ann.Search(500, 5000, 1), IsEmpty()) << "a miss, as in the game";
     EXPECT_NE(ann.Fight(*ann.Load(target), -32), "") << "the same opponent again at once";
 
     // Where there are two servers, the second device is not on the one that searched.

@@ -251,7 +251,13 @@ TEST_F(ServiceTest, AResultIsTakenOnlyOnceForEachMatchTheSearchMade) {
     Find(ann, bob.user.id);
     EXPECT_EQ(status(ann, bob), 200);
     EXPECT_EQ(status(ann, bob), 403) << "settled already";
-    Find(ann, bob.user.id);
+    const std::string rating = ToText(Ask(LoadRequest{bob.user.id}, ann).customData.at(kRatingKey));
+    using enum CustomDataCondition::Operator;
+    EXPECT_THAT(
+        Ask(SearchRequest{{{kRatingKey, GreaterOrEqual, rating}, {kRatingKey, LowerOrEqual, rating}}}, ann)
+            .users,
+        IsEmpty())
+        << "a miss, as in the game";
     EXPECT_EQ(status(ann, bob), 403) << "the same opponent again within the pause";
     settings.clock->Advance(50s);
     Find(ann, bob.user.id);

@@ -348,6 +348,9 @@ std::string Service::Search(const Request& request) {
     const auto reply = database.Read([&](Sql& sql) {
         caller = Caller(sql, request);
         found = accounts::PickRandom(sql, window, caller, search.count, dice);
+        // As the game itself counts them, once it has forgotten them on a restart: misses.
+        std::erase_if(found,
+                      [&](UserId id) { return matches::Paused(sql, caller, id, settings.clock->Now()); });
         SearchReply<StoredRecord> users;
         for (const UserId id : found) {
             users.users.push_back(RequireRecord(sql, id));

@@ -41,6 +41,14 @@ bool Settle(Sql& sql, UserId writer, UserId opponent, std::chrono::sys_seconds n
         .has_value();
 }
 
+bool Paused(Sql& sql, UserId writer, UserId opponent, std::chrono::sys_seconds now) {
+    return sql
+        .Scalar<std::int64_t>(R"(SELECT writer FROM matches
+                                 WHERE writer = :writer AND opponent = :opponent AND open = 0 AND expires > :now)",
+                              writer, opponent, SecondsOf(now))
+        .has_value();
+}
+
 void ForgetExpired(Sql& sql, std::chrono::sys_seconds now) {
     sql.Execute(R"(DELETE FROM matches WHERE (writer, opponent) IN
                    (SELECT writer, opponent FROM matches WHERE expires <= :now ORDER BY expires LIMIT 16))",

@@ -20,6 +20,8 @@ void AllowReturn(Sql& sql, UserId writer, UserId opponent, std::chrono::sys_seco
 /// when there was one open, and it had not expired.
 bool Settle(Sql& sql, UserId writer, UserId opponent, std::chrono::sys_seconds now,
             std::chrono::seconds pause);
+/// True while the last match of `writer` against `opponent`, now settled, was made less than a pause ago.
+bool Paused(Sql& sql, UserId writer, UserId opponent, std::chrono::sys_seconds now);
 /// Removes a few, as each search adds some.
 void ForgetExpired(Sql& sql, std::chrono::sys_seconds now);
 
