@@ -98,6 +98,7 @@ public:
             const ScratchFolder folder;
             const Target target(folder.path);
             port = target.server.Port();
+            Join(port, "KNOWN", 0);
             FailLogins();
         }
         const Target target(scratch.path);
@@ -191,6 +192,9 @@ private:
             "failed logins from {} connections for {:.0f} s: {} of them; resident size {} MiB before, {} "
             "MiB after\n",
             kGuessConnections, options.seconds, guesses.errors, before, ResidentMiB());
+        // Every connection of the bench comes from one address.
+        fmt::print("  then a known player logs in from the same address: status {}\n",
+                   Exchange(port, Post(LoginRequest{{"KNOWN", kPassword, kDeviceKey}})).status);
     }
 
     std::chrono::duration<double> Length() const { return std::chrono::duration<double>(options.seconds); }
