@@ -7,6 +7,7 @@
 
 #include "online/service/PracticeBases.h"
 #include "online/service/Service.h"
+#include "online/service/Throttle.h"
 #include "tests/online/rig/Machine.h"
 
 namespace tolvane::online {
@@ -169,6 +170,20 @@ TEST_F(ServiceTest, FailedLoginsAreThrottledWithoutLockingOutTheOwner) {
     EXPECT_EQ(Send(right, {}, "guesser").status, 200) << "a player behind the guesser's address";
     settings.clock->Advance(10s);
     EXPECT_EQ(Send(LoginRequest{{"ANYONE", kPassword, kDeviceKey}}, {}, "guesser").status, 401);
+}
+
+TEST(ThrottleTest, ACrowdOfNewNamesTakesTheSlotsThatRestedLongestAndNeverTheHeldBackOnes) {
+    Throttle throttle(5, 60s, 8);  // One set of slots, which every name shares.
+    const auto now = std::chrono::sys_seconds(std::chrono::hours(24 * 365 * 60));
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(throttle.TryTake("guesser", now));
+    }
+    ASSERT_FALSE(throttle.TryTake("guesser", now));
+    for (int i = 0; i < 10'000; ++i) {
+        ASSERT_TRUE(throttle.TryTake("name " + std::to_string(i), now));
+    }
+    EXPECT_FALSE(throttle.TryTake("guesser", now)) << "forgotten in a crowd";
+    EXPECT_TRUE(throttle.TryTake("guesser", now + 60s));
 }
 
 TEST_F(ServiceTest, NewAccountsAreThrottledByAddressAndKeptSmall) {
