@@ -203,6 +203,16 @@ TEST_F(ServiceTest, NewAccountsAreThrottledByAddressAndKeptSmall) {
     EXPECT_EQ(Send(LoginRequest{{"NEW1", kPassword, kDeviceKey}}, {}, "crowd").status, 200);
     settings.clock->Advance(30s);
     EXPECT_EQ(join("ONEMORE", "crowd"), 200);
+
+    // When the lane of new accounts is full, a reinstall still learns that its login is taken.
+    const auto whenBusy = [&](const auto& message) {
+        return service->HandleWhenBusy({.path = message.kPath, .body = Encode(message), .peer = "home"})
+            .status;
+    };
+    EXPECT_EQ(whenBusy(RegisterRequest{{"NEW1", kPassword, kDeviceKey}, {}, {}}), 409);
+    EXPECT_EQ(whenBusy(RegisterRequest{{"FREE", kPassword, kDeviceKey}, {}, {}}), 503);
+    EXPECT_EQ(whenBusy(LoginRequest{{"NEW1", kPassword, kDeviceKey}}), 503);
+    EXPECT_EQ(Send(LoginRequest{{"FREE", kPassword, kDeviceKey}}).status, 401);
 }
 
 TEST_F(ServiceTest, AnotherPlayersRecordChangesOnlyAsOneMatchWould) {

@@ -1,5 +1,7 @@
 #include "online/http/Dispatcher.h"
 
+#include <memory>
+
 namespace tolvane::online {
 namespace {
 
@@ -27,8 +29,9 @@ void Dispatcher::Dispatch(Request request, const std::function<void(Response)>& 
     Lane& lane = cost == Service::Cost::Write          ? writes
                  : cost == Service::Cost::PasswordHash ? passwordHashes
                                                        : newPasswordHashes;
-    if (!lane.TryPost([this, request = std::move(request), reply] { reply(service.Handle(request)); })) {
-        reply(Refusal(kUnavailable, "The server is too busy").ToResponse());
+    const auto shared = std::make_shared<const Request>(std::move(request));
+    if (!lane.TryPost([this, shared, reply] { reply(service.Handle(*shared)); })) {
+        reply(service.HandleWhenBusy(*shared));
     }
 }
 

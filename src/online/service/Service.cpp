@@ -31,6 +31,8 @@ constexpr auto kMatchLife = 1h;
 constexpr std::chrono::seconds kRematchPause = 50s;  // The game's own, from one match to the next.
 constexpr auto kReturnMatchLife = 7 * 24h;
 
+constexpr char kTooBusy[] = "The server is too busy";
+
 constexpr std::size_t kMaxUserNameBytes = 64;
 constexpr std::size_t kMaxSecretBytes = 256;
 constexpr std::size_t kMaxNewRecordBytes = std::size_t{16} * 1024;  // The game's own needs a few hundred.
@@ -190,8 +192,19 @@ Service::Cost Service::CostOf(const Request& request) {
 }
 
 Response Service::Handle(const Request& request) {
+    return Handle(request, nullptr);
+}
+
+Response Service::HandleWhenBusy(const Request& request) {
+    if (request.path == RegisterRequest::kPath) {
+        return Handle(request, &Service::TellTakenLogin);
+    }
+    return Refusal(kUnavailable, kTooBusy).ToResponse();
+}
+
+Response Service::Handle(const Request& request, Run instead) {
     try {
-        return Route(request);
+        return Route(request, instead);
     } catch (const Refusal& refusal) {
         return refusal.ToResponse();
     } catch (const std::exception& error) {
@@ -202,13 +215,13 @@ Response Service::Handle(const Request& request) {
     }
 }
 
-Response Service::Route(const Request& request) {
+Response Service::Route(const Request& request, Run instead) {
     if (const Operation* operation = FindOperation(request.path)) {
         Require(request.method == "POST", kWrongMethod, "Use POST");
         Require(settings.application.empty() || secrets::Same(request.application, settings.application),
                 kUnknownApplication, "The application's id or key is wrong");
         Require(request.body.size() <= kMaxBodyBytes, kTooLarge, "The body is too large");
-        return {.body = (this->*operation->run)(request)};
+        return {.body = (this->*(instead ? instead : operation->run))(request)};
     }
     const auto document = documents.find(request.path);
     Require(request.path == kHealthPath || document != documents.end(), kNotFound,
@@ -232,10 +245,7 @@ std::string Service::Register(const Request& request) {
             "A new account's record is at most 16 KiB");
     const Hashtable record{0, credentials.userName, std::move(customData), std::move(appCustomData)};
 
-    // The insert decides; asking first only saves the hash. A reinstall asks, and then logs in.
-    const bool taken =
-        database.Read([&](Sql& sql) { return accounts::FindLogin(sql, record.userName).has_value(); });
-    Require(!taken, kLoginTaken, kUserNameTaken);
+    RequireFreeLogin(record.userName);
     Require(newAccounts.TryTake(request.peer, settings.clock->Now()), kThrottled,
             "Too many new accounts from this address; try again later");
 
@@ -246,6 +256,20 @@ std::string Service::Register(const Request& request) {
         Require(stored.has_value(), kLoginTaken, kUserNameTaken);
         return OpenSession(sql, std::move(*stored));
     });
+}
+
+/// Which a reinstall asks first, and then logs in.
+std::string Service::TellTakenLogin(const Request& request) {
+    const auto registration = Decode<RegisterRequest>(request.body);
+    RequireWellFormed(registration.credentials);
+    RequireFreeLogin(registration.credentials.userName);
+    throw Refusal(kUnavailable, kTooBusy);
+}
+
+/// The insert decides; asking first only saves the hash.
+void Service::RequireFreeLogin(const std::string& login) {
+    const bool taken = database.Read([&](Sql& sql) { return accounts::FindLogin(sql, login).has_value(); });
+    Require(!taken, kLoginTaken, kUserNameTaken);
 }
 
 std::string Service::Login(const Request& request) {

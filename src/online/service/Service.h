@@ -43,19 +43,26 @@ public:
     static Cost CostOf(const Request& request);
     /// Answers every request, if only with an error, and not before its changes are durable.
     Response Handle(const Request& request);
+    /// What a request that finds no room in its lane is told at once: a registration of a login that is
+    /// taken learns so, as a reinstall asks that first and then logs in; any other, that the server is busy.
+    Response HandleWhenBusy(const Request& request);
 
 private:
+    using Run = std::string (Service::*)(const Request&);
     struct Operation {
         std::string_view path;
         Cost cost;
-        std::string (Service::*run)(const Request&);
+        Run run;
     };
 
     static const Operation* FindOperation(std::string_view path);
-    Response Route(const Request& request);
+    Response Handle(const Request& request, Run instead);
+    Response Route(const Request& request, Run instead);
 
     std::string Info(const Request& request);
     std::string Register(const Request& request);
+    std::string TellTakenLogin(const Request& request);
+    void RequireFreeLogin(const std::string& login);
     std::string Login(const Request& request);
     std::string Load(const Request& request);
     std::string Save(const Request& request);

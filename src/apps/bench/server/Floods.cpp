@@ -158,6 +158,8 @@ private:
         const double before = FolderMB(scratch.path);
         const std::string padding(kPaddingBytes, 'x');
         std::atomic<std::int64_t> number = 0;
+        std::atomic<int> reinstallsTaken = 0;
+        std::atomic<int> reinstallsOther = 0;
         Measurement registrations;
         Measurement logins;
         {
@@ -167,6 +169,15 @@ private:
                                                 {{kRatingKey, 0}},
                                                 {{"padding", padding}}});
                 });
+            });
+            // A reinstall first asks to register the device's login, and logs in when it is taken.
+            const std::jthread reinstalls([&] {
+                const auto end = std::chrono::steady_clock::now() + Length();
+                while (std::chrono::steady_clock::now() < end) {
+                    const Response response = Exchange(
+                        port, Post(RegisterRequest{{"KNOWN", kPassword, kDeviceKey}, {{kRatingKey, 0}}, {}}));
+                    ++(response.status == kLoginTaken.status ? reinstallsTaken : reinstallsOther);
+                }
             });
             logins = GenerateLoad(port, 1, Length(), [](std::mt19937_64&) {
                 return Post(LoginRequest{{"KNOWN", kPassword, kDeviceKey}});
@@ -179,6 +190,8 @@ private:
             FolderMB(scratch.path) - before);
         fmt::print("  meanwhile a known player's logins: {} succeeded, {} failed; p99 {:.0f} ms\n",
                    logins.succeeded, logins.errors, logins.p99Ms);
+        fmt::print("  and a reinstall of theirs: told the login is taken {} times, otherwise {} times\n",
+                   reinstallsTaken.load(), reinstallsOther.load());
     }
 
     /// Logins with a new made-up name each time, which cost the service no password hash.
