@@ -82,7 +82,7 @@ Request Population::NextRequest(Traffic traffic, std::mt19937_64& random) const 
     const auto roll = [&random](std::int64_t lowest, std::int64_t highest) {
         return std::uniform_int_distribution(lowest, highest)(random);
     };
-    const UserId player = roll(1, size);
+    const UserId player = traffic == Traffic::OneAccountSaves ? 1 : roll(1, size);
     const std::int64_t rating = roll(0, kHighestRating);
     const std::int64_t lastRank = roll(1, kPages) * kPageLength;
     const auto post = [&](const auto& message) {
@@ -95,6 +95,7 @@ Request Population::NextRequest(Traffic traffic, std::mt19937_64& random) const 
                 SearchRequest{{{kRatingKey, Operator::GreaterOrEqual, std::to_string(rating - kSearchReach)},
                                {kRatingKey, Operator::LowerOrEqual, std::to_string(rating + kSearchReach)}}});
         case Traffic::Save:
+        case Traffic::OneAccountSaves:
             return post(SaveRequest{.id = player, .appCustomData = {{kPlayerDataKey, PlayerData(rating)}}});
         case Traffic::Score: return post(ScoreRequest{kRatingLeaderboard, std::to_string(rating)});
         case Traffic::Page:

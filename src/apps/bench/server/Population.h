@@ -11,8 +11,9 @@
 
 namespace tolvane::bench {
 
-/// `Mixed` is searches, saves, scores and pages in equal parts.
-enum class Traffic { Health, Read, Search, Save, Score, Page, Mixed };
+/// `Mixed` is searches, saves, scores and pages in equal parts; `OneAccountSaves` is the first player saving
+/// their own base over and over.
+enum class Traffic { Health, Read, Search, Save, Score, Page, Mixed, OneAccountSaves };
 
 /// Made-up players, each with a base, a history, a score and a session, and the requests they send. They are
 /// put straight into the database, because a million password hashes would take a day.
