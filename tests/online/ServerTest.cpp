@@ -52,6 +52,41 @@ TEST_F(ServerTest, AnswersBrokenHttpAndGoesOn) {
     EXPECT_THAT(Exchange("GET /health HTTP/1.1\r\n\r\n" + kHealthCheck), ContainsRegex("200 OK.*200 OK"));
 }
 
+// Were the health check behind each of these read as a request, a proxy that framed the body otherwise would
+// have passed it on unseen.
+TEST_F(ServerTest, ARequestOfUncertainLengthIsAnsweredAndEndsItsConnection) {
+    const std::string post = "POST /v1/info HTTP/1.1\r\n", smuggled = "GET /health HTTP/1.1\r\n\r\n";
+    const std::string uncertain[] = {
+        post + "Transfer-Encoding: gzip\r\n\r\n",
+        post + "Transfer-Encoding: xchunked\r\n\r\n",
+        post + "Transfer-Encoding: chunked, gzip\r\n\r\n",
+        post + "Transfer-Encoding: gzip, chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+        post + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+        post + "Transfer-Encoding: \r\nContent-Length: 2\r\n\r\n{}",
+        post + "Transfer-Encoding: chunked\r\nContent-Length: 7\r\n\r\n0\r\n\r\n",
+        post + "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+        post + "Content-Length: 2\r\nContent-Length: 2\r\n\r\n{}",
+        post + "Content-Length: 2, 2\r\n\r\n{}",
+        post + "Content-Length: 2\r\nContent-Length: 0\r\n\r\n{}",
+        post + "Transfer-Encoding: chunked\r\n\r\nzz\r\n{}\r\n0\r\n\r\n",
+        post + "Transfer-Encoding: chunked\r\n\r\n1\r\n{}\r\n0\r\n\r\n",
+        "POST /v1/info HTTP/1.0\r\nConnection: keep-alive\r\nTransfer-Encoding: "
+        "chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+        "GET /health HTTP/1.1\r\nTransfer-Encoding: gzip\r\n\r\n",
+    };
+    for (const std::string& request : uncertain) {
+        const std::string answer = Exchange(request + smuggled);
+        EXPECT_THAT(answer, AllOf(StartsWith("HTTP/1.1 400"), HasSubstr("\r\nConnection: close\r\n"),
+                                  Not(HasSubstr("200 OK"))))
+            << request;
+    }
+    for (const std::string plain :
+         {"Content-Length: 2\r\n\r\n{}", "Transfer-Encoding: Chunked\r\n\r\n1\r\n{\r\n1\r\n}\r\n0\r\n\r\n"}) {
+        EXPECT_THAT(Exchange(post + plain + kHealthCheck), ContainsRegex("^HTTP/1.1 200 OK.*200 OK"))
+            << plain;
+    }
+}
+
 TEST_F(ServerTest, StalledConnectionsStarveNobodyAndDoNotHoldUpAStop) {
     server.Start({"--max-connections", "64"});
     std::vector<Socket> stalled;
