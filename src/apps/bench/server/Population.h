@@ -25,8 +25,10 @@ public:
     void GrowTo(std::int64_t accounts);
     std::int64_t Size() const { return size; }
 
-    /// From any of the players, evenly. Any thread may call this.
-    online::Request NextRequest(Traffic traffic, std::mt19937_64& random) const;
+    /// From any of the players that speak on connection `caller` of `callers`, evenly. As in the game, no two
+    /// connections speak for one player, while there are enough players; the first player speaks only in
+    /// `OneAccountSaves`. Any thread may call this.
+    online::Request NextRequest(Traffic traffic, std::mt19937_64& random, int caller, int callers) const;
 
 private:
     void Add(online::UserId id);

@@ -124,7 +124,9 @@ private:
 
     Measurement Load(Traffic traffic, int connections, std::chrono::duration<double> length) {
         return GenerateLoad(server.Port(), connections, length,
-                            [&](std::mt19937_64& random) { return population.NextRequest(traffic, random); });
+                            [&](std::mt19937_64& random, int caller, int callers) {
+                                return population.NextRequest(traffic, random, caller, callers);
+                            });
     }
 
     void Print(Traffic traffic, const std::string& connections, const Measurement& result) {
