@@ -312,16 +312,24 @@ TEST_F(CrowdTest, OnePlayersCrowdOfWritesIsTurnedAwayAndOthersWriteMeanwhile) {
     database.Execute("BEGIN");
     database.Execute("SELECT id FROM accounts WHERE id = :id FOR UPDATE", std::stoll(annId));
     Answers answers;
-    for (int i = 0; i < 20; ++i) {
-        answers.Await(Send(i % 5 == 4
-                               ? Post("/v1/score", R"({"leaderboard":"_rankCur","score":"7"})", annAgain)
-                               : Post("/v1/save", save(annId, i), i % 2 ? annAgain : ann)));
+    const auto sendMany = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            answers.Await(Send(Post("/v1/save", save(annId, i), i % 2 ? annAgain : ann)));
+        }
+    };
+    // Saves first, from both sessions: a score would not wait for the record.
+    sendMany(6);
+    WaitUntil("four to wait for the record", [&] { return WaitingForLocks() == 4 && answers.Count() == 2; });
+    sendMany(10);
+    for (int i = 0; i < 4; ++i) {
+        answers.Await(
+            Send(Post("/v1/score", R"({"leaderboard":"_rankCur","score":"7"})", i % 2 ? annAgain : ann)));
     }
     WaitUntil("all but four to be turned away", [&] { return answers.Count() == 16; });
     for (const std::string& answer : answers.Taken()) {
         EXPECT_THAT(answer, AllOf(StartsWith("HTTP/1.1 429"), HasSubstr("under way")));
     }
-    WaitUntil("the four to wait for the record", [&] { return WaitingForLocks() == 4; });
+    EXPECT_EQ(WaitingForLocks(), 4);
     EXPECT_THAT(Send(Post("/v1/save", save(bobId, 1), bob)).ReadUntilClosed(), StartsWith("HTTP/1.1 200"));
 
     database.Execute("COMMIT");
