@@ -32,6 +32,8 @@ constexpr std::chrono::seconds kRematchPause = 50s;  // The game's own, from one
 constexpr auto kReturnMatchLife = 7 * 24h;
 
 constexpr char kTooBusy[] = "The server is too busy";
+/// The game makes one request at a time; the rest is room for those it gave up waiting for.
+constexpr int kWritesInFlightPerAccount = 4;
 
 constexpr std::size_t kMaxUserNameBytes = 64;
 constexpr std::size_t kMaxSecretBytes = 256;
@@ -144,7 +146,8 @@ Service::Service(ServiceSettings given)
       failedLogins(kFailedLoginBurst, kFailedLoginInterval),
       strangersFrom(kStrangerBurst, kStrangerInterval),
       newAccounts(kNewAccountBurst, kNewAccountInterval),
-      matchResults(kMatchResultBurst, kMatchResultInterval) {
+      matchResults(kMatchResultBurst, kMatchResultInterval),
+      writesInFlight(kWritesInFlightPerAccount) {
     const std::string newId =
         settings.seed ? secrets::Digest(std::to_string(*settings.seed)) : secrets::NewToken();
     serviceId = database.Write([&](Sql& sql) {
@@ -173,7 +176,7 @@ void Service::AddPracticeBases() {
 
 const Service::Operation* Service::FindOperation(std::string_view path) {
     static constexpr Operation kOperations[] = {
-        {InfoRequest::kPath, Cost::Read, &Service::Info},
+        {InfoRequest::kPath, Cost::Instant, &Service::Info},
         {RegisterRequest::kPath, Cost::NewPasswordHash, &Service::Register},
         {LoginRequest::kPath, Cost::PasswordHash, &Service::Login},
         {LoadRequest::kPath, Cost::Read, &Service::Load},
@@ -188,7 +191,7 @@ const Service::Operation* Service::FindOperation(std::string_view path) {
 
 Service::Cost Service::CostOf(const Request& request) {
     const Operation* operation = FindOperation(request.path);
-    return operation ? operation->cost : Cost::Read;
+    return operation ? operation->cost : Cost::Instant;
 }
 
 Response Service::Handle(const Request& request) {
@@ -207,11 +210,29 @@ Response Service::Handle(const Request& request, Run instead) {
         return Route(request, instead);
     } catch (const Refusal& refusal) {
         return refusal.ToResponse();
+    } catch (const Database::Busy&) {
+        throw;  // For `HandleAtOnce`, which no other request reaches.
     } catch (const std::exception& error) {
         if (settings.log) {
             settings.log(request.path + " failed: " + error.what());
         }
         return Refusal(kUnavailable, "The service cannot do that just now").ToResponse();
+    }
+}
+
+std::optional<Response> Service::HandleAtOnce(const Request& request) {
+    const Cost cost = CostOf(request);
+    if (cost == Cost::Instant) {
+        return Handle(request);
+    }
+    if (cost != Cost::Read || !database.IsInProcess()) {
+        return std::nullopt;
+    }
+    const Database::NoWaiting noWaiting;
+    try {
+        return Handle(request);
+    } catch (const Database::Busy&) {
+        return std::nullopt;
     }
 }
 
@@ -329,8 +350,17 @@ std::string Service::Load(const Request& request) {
     }));
 }
 
+// On PostgreSQL one account's writes queue for its row, each holding one of the few connections meanwhile.
+InFlight::Ticket Service::AdmitWrite(const Request& request) {
+    const UserId caller = database.Read([&](Sql& sql) { return Caller(sql, request); });
+    auto ticket = writesInFlight.TryEnter(std::to_string(caller));
+    Require(ticket.has_value(), kThrottled, kTooManyWritesUnderWay);
+    return std::move(*ticket);
+}
+
 std::string Service::Save(const Request& request) {
     auto save = Decode<SaveRequest>(request.body);
+    const InFlight::Ticket admitted = AdmitWrite(request);
     return Encode(database.Write([&](Sql& sql) {
         const UserId caller = Caller(sql, request);
         return caller == save.id ? SaveOwnRecord(sql, std::move(save)) : SaveMatchResult(sql, caller, save);
@@ -394,6 +424,7 @@ std::string Service::Score(const Request& request) {
     const auto report = Decode<ScoreRequest>(request.body);
     RequireLeaderboard(report.leaderboard);
     const std::int64_t score = RequireInteger(report.score);
+    const InFlight::Ticket admitted = AdmitWrite(request);
     database.Write([&](Sql& sql) { scores::Set(sql, report.leaderboard, Caller(sql, request), score); });
     return Encode(EmptyReply());
 }

@@ -164,11 +164,12 @@ private:
         Measurement logins;
         {
             const std::jthread flood([&] {
-                registrations = GenerateLoad(port, kFloodConnections, Length(), [&](std::mt19937_64&) {
-                    return Post(RegisterRequest{{"NEW" + std::to_string(++number), kPassword, kDeviceKey},
-                                                {{kRatingKey, 0}},
-                                                {{"padding", padding}}});
-                });
+                registrations =
+                    GenerateLoad(port, kFloodConnections, Length(), [&](std::mt19937_64&, int, int) {
+                        return Post(RegisterRequest{{"NEW" + std::to_string(++number), kPassword, kDeviceKey},
+                                                    {{kRatingKey, 0}},
+                                                    {{"padding", padding}}});
+                    });
             });
             // A reinstall first asks to register the device's login, and logs in when it is taken.
             const std::jthread reinstalls([&] {
@@ -179,7 +180,7 @@ private:
                     ++(response.status == kLoginTaken.status ? reinstallsTaken : reinstallsOther);
                 }
             });
-            logins = GenerateLoad(port, 1, Length(), [](std::mt19937_64&) {
+            logins = GenerateLoad(port, 1, Length(), [](std::mt19937_64&, int, int) {
                 return Post(LoginRequest{{"KNOWN", kPassword, kDeviceKey}});
             });
         }
@@ -198,9 +199,10 @@ private:
     void FailLogins() {
         const int before = ResidentMiB();
         std::atomic<std::int64_t> number = 0;
-        const Measurement guesses = GenerateLoad(port, kGuessConnections, Length(), [&](std::mt19937_64&) {
-            return Post(LoginRequest{{"GUESS" + std::to_string(++number), kPassword, kDeviceKey}});
-        });
+        const Measurement guesses =
+            GenerateLoad(port, kGuessConnections, Length(), [&](std::mt19937_64&, int, int) {
+                return Post(LoginRequest{{"GUESS" + std::to_string(++number), kPassword, kDeviceKey}});
+            });
         fmt::print(
             "failed logins from {} connections for {:.0f} s: {} of them; resident size {} MiB before, {} "
             "MiB after\n",

@@ -40,8 +40,8 @@ struct Share {
 /// One connection, which asks again as soon as it is answered and stops at its first failure.
 class Caller {
 public:
-    Caller(Share& share, int port, const RequestSource& nextRequest)
-        : share(share), nextRequest(nextRequest), socket(share.context) {
+    Caller(Share& share, int port, const RequestSource& nextRequest, int number, int count)
+        : share(share), nextRequest(nextRequest), number(number), count(count), socket(share.context) {
         socket.connect({asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(port)});
         socket.set_option(tcp::no_delay(true));
     }
@@ -53,7 +53,7 @@ public:
 
 private:
     void Ask() {
-        const online::Request request = nextRequest(share.random);
+        const online::Request request = nextRequest(share.random, number, count);
         const std::string text = RequestText(request);
         ++share.sent;
         answer.clear();
@@ -94,6 +94,8 @@ private:
 
     Share& share;
     const RequestSource& nextRequest;
+    const int number;
+    const int count;
     tcp::socket socket;
     Clock::time_point end;
     Clock::time_point asked;
@@ -126,7 +128,7 @@ Measurement GenerateLoad(int port, int connections, std::chrono::duration<double
     std::array<Share, kThreads> shares;
     std::deque<Caller> callers;
     for (int i = 0; i < connections; ++i) {
-        callers.emplace_back(shares[i % kThreads], port, nextRequest);
+        callers.emplace_back(shares[i % kThreads], port, nextRequest, i, connections);
     }
 
     const auto start = Clock::now();

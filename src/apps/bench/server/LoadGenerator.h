@@ -17,7 +17,8 @@ struct Measurement {
     std::int64_t errors = 0;  ///< Other answers, broken connections, and requests never answered.
 };
 
-using RequestSource = std::function<online::Request(std::mt19937_64& random)>;
+/// The next request of the connection numbered `caller`, of `callers` in all.
+using RequestSource = std::function<online::Request(std::mt19937_64& random, int caller, int callers)>;
 
 /// Keeps one request under way on each connection to a port of 127.0.0.1, for as long as `length`.
 Measurement GenerateLoad(int port, int connections, std::chrono::duration<double> length,
