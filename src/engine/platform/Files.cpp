@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <system_error>
 
@@ -73,6 +74,24 @@ void ReplaceFile(const fs::path& file, std::string_view text) {
     }
     // The new name is only safe from a power cut once its folder is.
     fsync(OpenFile(file.parent_path(), O_RDONLY | O_DIRECTORY).descriptor);
+}
+
+bool WriteFileOnce(const fs::path& file, std::string_view text) {
+    static std::atomic<int> drafts = 0;
+    const fs::path draft = Concat(file.string(), ".new-", getpid(), '-', ++drafts);
+    unlink(draft.c_str());
+    bool written = false;
+    try {
+        WriteNewFile(draft, text);
+        written = link(draft.c_str(), file.c_str()) == 0;
+        Require(written || errno == EEXIST);
+    } catch (const std::system_error&) {
+        unlink(draft.c_str());
+        throw;
+    }
+    unlink(draft.c_str());
+    fsync(OpenFile(file.parent_path(), O_RDONLY | O_DIRECTORY).descriptor);
+    return written;
 }
 
 fs::path NameForDamaged(const fs::path& file) {

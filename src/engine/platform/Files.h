@@ -14,6 +14,10 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 /// file holds either what it held before or all of `text`. Throws std::system_error.
 void ReplaceFile(const std::filesystem::path& file, std::string_view text);
 
+/// Writes a new file that only the user can read, whole, unless there is one already: then it answers false
+/// and leaves that as it is. Others never see the file half written. Throws std::system_error.
+bool WriteFileOnce(const std::filesystem::path& file, std::string_view text);
+
 /// The first of `file`.damaged-1, `file`.damaged-2 and so on that is not taken.
 std::filesystem::path NameForDamaged(const std::filesystem::path& file);
 

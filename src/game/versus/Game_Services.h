@@ -18,6 +18,9 @@ public:
     using Result = std::function<void(bool success)>;
     using NewRatings = std::function<void(int playerRating, int enemyRating)>;
 
+    /// The preference that holds the account's login.
+    static constexpr std::string_view kLoginKey = "LoginUsername";
+
     void Describe(Fields& fields) override;
 
     /// Starts the client, waits for as long as the service takes to answer, and logs in.
@@ -27,8 +30,9 @@ public:
     void ReconnectIfLoggedOut();
     void Connected(bool value);
 
-    /// The login that this device registers under.
+    /// The login that this device registers under, and its password. Both come from the device's secret.
     static std::string GetDeviceID();
+    static std::string DevicePassword();
     static std::string LoginGenerator(std::string_view id);
     /// The record of the account that is logged in, or null.
     static std::shared_ptr<TolvaneUser> LocalUser();
@@ -73,6 +77,7 @@ private:
     bool FoughtRecently(const TolvaneUser& enemy) const;
     void BeginMatch(std::shared_ptr<TolvaneUser> enemy);
 
+    /// What accounts of before were registered with, for a profile that has lost their password.
     std::string autoPassword;
 };
 

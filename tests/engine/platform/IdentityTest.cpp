@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -28,6 +29,36 @@ TEST(DeviceIdTest, ItFollowsTheMachineUnlessOverriddenAndIsNeverShort) {
     setenv("TOLVANE_DEVICE_ID", "1234567", 1);
     EXPECT_EQ(FindDeviceId("machine", profile.Path()), kept);
     unsetenv("TOLVANE_DEVICE_ID");
+}
+
+TEST(DeviceSecretTest, WithoutAKeyringItIsMadeOnceIntoAPrivateFileThatOutlivesEveryProfile) {
+    const TemporaryFolder home;
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
+    const fs::path folder = home.Path() / "settings" / "tolvane";
+    std::vector<std::string> secrets(6);
+    {
+        std::vector<std::jthread> runs;
+        for (std::string& secret : secrets) {
+            runs.emplace_back([&] { secret = KeptDeviceSecret(folder, /*useKeyring=*/true); });
+        }
+    }
+    EXPECT_EQ(secrets[0].size(), 64u);
+    EXPECT_THAT(secrets, testing::Each(secrets[0]));
+    EXPECT_EQ(fs::status(folder / "device-secret").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "no drafts are left";
+    EXPECT_NE(KeptDeviceSecret(home.Path() / "another user", true), secrets[0]);
+
+    const fs::path profile = home.Path() / "profile";
+    const auto deviceId = [&] {
+        const Platform platform({.profile = profile, .identity = "", .secretFolder = folder});
+        return Platform::DeviceId();
+    };
+    const std::string id = deviceId();
+    fs::remove_all(profile);
+    EXPECT_EQ(deviceId(), id);
+    EXPECT_THAT(id, testing::Not(testing::HasSubstr(secrets[0].substr(0, 8))));
 }
 
 TEST(CredentialsTest, WithoutAKeyringTheyGoToAPrivateFile) {
