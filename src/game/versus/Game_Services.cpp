@@ -183,6 +183,7 @@ void Game_Services::LoadPlayerInfo(std::shared_ptr<TolvaneUser> pl) {
     if (upload) {
         playerUser->Save(OnlineLink::Client(), Lifetime(), nullptr);
     }
+    StartSendingKept();
 }
 
 Task Game_Services::UpdatePlayerRank() {

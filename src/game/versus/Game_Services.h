@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "game/versus/KeptResults.h"
 #include "game/versus/TolvaneUser.h"
 
 namespace tolvane {
@@ -52,9 +53,11 @@ public:
     void SearchEnemy(const Object* owner, Result res, int offset);
     /// Opens the versus screen against this player, if there is one.
     void Revenge(std::int64_t enemyID);
-    /// Writes the result into both players' ratings and histories, and answers with one of the two callbacks.
-    /// The writing goes on if `owner` is gone.
+    /// Writes the result into both players' ratings and histories, and answers with one of the two callbacks:
+    /// `res` once the player's own record has it. The writing goes on if `owner` is gone. A write that the
+    /// service refuses does not stop the other, and is kept to be sent once more when the service answers.
     void MatchEnd(const Object* owner, NewRatings res, std::function<void()> errorAction, bool playerWin);
+    void KeepResult(KeptResult result);
 
     bool connected = false;
     bool dirtyRank = true;  ///< The rating has still to be posted.
@@ -76,6 +79,15 @@ private:
     std::string StoredPassword() const;
     bool FoughtRecently(const TolvaneUser& enemy) const;
     void BeginMatch(std::shared_ptr<TolvaneUser> enemy);
+
+    void StartSendingKept();
+    Task RetryKeptResults();
+    bool IsForThisAccount(const KeptResult& result) const;
+    bool HasKeptResults() const;
+    void SendKeptResults();
+    void SendKeptResult();
+
+    bool sendingKept = false;
 
     /// What accounts of before were registered with, for a profile that has lost their password.
     std::string autoPassword;

@@ -1,18 +1,29 @@
 #include "game/ui/battle/GUI.h"
+#include "online/service/sql/Sql.h"
 #include "tests/game/versus/VersusTest.h"
 #include "tests/online/rig/Deployment.h"
 
 namespace tolvane {
 namespace {
 
+using online::rig::Backend;
 using testing::ElementsAre;
 using testing::FieldsAre;
 
-/// The player and one rival, on a real server.
+/// The player and one rival, on a real server, or on the service built into the game.
 class MatchTest : public VersusTest {
 protected:
-    MatchTest() {
-        Runtime::Provide<OnlineLink>(deployment.servers[0].Address());
+    explicit MatchTest(Backend backend = Backend::ServerOnSqlite)
+        : deployment(backend),
+          database(backend == Backend::BuiltIn ? profile.Path() / "service.db"
+                                               : deployment.folder.path / "online.db"),
+          rivalClient(RivalSettings(backend)) {
+        if (backend == Backend::BuiltIn) {
+            device.emplace(PlatformOptions{.profile = profile.Path()});
+            Runtime::Provide<OnlineLink>();
+        } else {
+            Runtime::Provide<OnlineLink>(deployment.servers[0].Address());
+        }
         GoOnline();
         rivalClient.SetUserType<TolvaneUser>();
         rival->userName = "RIVAL";
@@ -21,7 +32,12 @@ protected:
         SaveRival();
     }
 
-    static online::ClientSettings InLockstep(online::ClientSettings settings) {
+    /// On the built-in service the rival's client reaches the game's own database.
+    online::ClientSettings RivalSettings(Backend backend) {
+        online::ClientSettings settings = deployment.NextClient("rival");
+        if (backend == Backend::BuiltIn) {
+            settings.databaseFile = database;
+        }
         settings.lockstep.emplace();
         return settings;
     }
@@ -75,9 +91,26 @@ protected:
         Gateway().enemyrUser->FromUser(*rival);
     }
 
-    online::rig::Deployment deployment{online::rig::Backend::ServerOnSqlite};
-    online::OnlineClient rivalClient{InLockstep(deployment.NextClient("rival"))};
+    /// From now on the database fails every write into this player's record, or no longer.
+    void RefuseWritesInto(online::UserId id, bool refused) {
+        online::Sql sql("sqlite://" + database.string());
+        sql.Execute("CREATE TABLE IF NOT EXISTS refused (id INTEGER PRIMARY KEY)");
+        sql.Execute(
+            "CREATE TRIGGER IF NOT EXISTS refuse BEFORE UPDATE ON accounts "
+            "WHEN OLD.id IN (SELECT id FROM refused) BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        if (refused) {
+            sql.Execute("INSERT INTO refused (id) VALUES (:id)", id);
+        } else {
+            sql.Execute("DELETE FROM refused WHERE id = :id", id);
+        }
+    }
+
+    TemporaryFolder profile;
+    online::rig::Deployment deployment;
+    std::filesystem::path database;
+    online::OnlineClient rivalClient;
     std::shared_ptr<TolvaneUser> rival = std::make_shared<TolvaneUser>();
+    std::optional<Platform> device;
 };
 
 TEST_F(MatchTest, RatingsMoveByTheEloRuleAndBothHistoriesKeepTheUnclampedScore) {
@@ -172,13 +205,18 @@ TEST_F(MatchTest, AWholeRoundEndsInTheHistoryAndOnTheLeaderboard) {
     EXPECT_FALSE(Shows("Rival")) << "the rows of the history are gone";
 }
 
-TEST_F(MatchTest, WithTheServerGoneTheResultScreenStillReturnsToTheMenu) {
+TEST_F(MatchTest, WithTheServerGoneTheResultScreenReturnsToTheMenuAndTheResultFollowsLater) {
     OpenBase();
     SearchAndEnterBattle();
     deployment.servers[0].Kill();
     GUI::inst->LeavePvPBattle(true, 0);
     EXPECT_TRUE(RunUntil([] { return InScene("Menu"); }));
-    EXPECT_EQ(Me().rating(), 0);
+    Run(30s);
+    deployment.servers[0].Start();
+    Run(12s);
+    EXPECT_EQ(Stored().rating(), 16);
+    EXPECT_THAT(Me().fightsHistory().fights, ElementsAre(FieldsAre("Rival", rival->id, 16)));
+    EXPECT_THAT(StoredRival().fightsHistory().fights, ElementsAre(FieldsAre(Me().userName, Me().id, -16)));
 }
 
 TEST_F(MatchTest, RevengeStartsAMatchOnlyAgainstSomeoneElseWhoExists) {
@@ -219,6 +257,75 @@ TEST_F(MatchTest, AHostileRecordCanBeFoughtAndListed) {
         ASSERT_TRUE(RunUntil([] { return InScene("Menu"); }));
         EXPECT_EQ(StoredRival().fightsHistory().fights.Count(), 1);
     }
+}
+
+class RefusedResultTest : public MatchTest, public testing::WithParamInterface<Backend> {
+protected:
+    RefusedResultTest() : MatchTest(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, RefusedResultTest, testing::Values(Backend::BuiltIn, Backend::ServerOnSqlite),
+                         [](const auto& info) { return online::rig::NameOf(info.param); });
+
+TEST_P(RefusedResultTest, EachRecordGetsItsResultWhenTheOtherIsRefusedAndARefusedOneFollowsOnce) {
+    for (const bool rivalRefused : {true, false}) {
+        SCOPED_TRACE(rivalRefused ? "the rival's record refused" : "the player's own record refused");
+        SetRatings(3000, 3000);
+        Gateway().lastPlayersFight.clear();
+        const online::UserId refused = rivalRefused ? rival->id : Me().id;
+        const std::size_t fights = rival->fightsHistory().fights.size();
+        RefuseWritesInto(refused, true);
+        OpenBase();
+        SearchAndEnterBattle();
+        GUI::inst->LeavePvPBattle(true, 0);
+        ASSERT_TRUE(RunUntil([] { return InScene("Menu"); }));
+        EXPECT_EQ(Stored().rating(), rivalRefused ? 3016 : 3000);
+        EXPECT_EQ(StoredRival().rating(), rivalRefused ? 3000 : 2984);
+
+        RefuseWritesInto(refused, false);
+        Run(12s);
+        EXPECT_EQ(Stored().rating(), 3016);
+        EXPECT_EQ(StoredRival().rating(), 2984);
+        EXPECT_THAT(Me().fightsHistory().fights[0], FieldsAre("Rival", rival->id, 16));
+        EXPECT_EQ(rival->fightsHistory().fights.size(), fights + 1);
+        EXPECT_THAT(rival->fightsHistory().fights[0], FieldsAre(Me().userName, Me().id, -16));
+        EXPECT_FALSE(Platform::Prefs().Has("KeptResults"));
+    }
+}
+
+TEST_P(RefusedResultTest, AResultRefusedTwiceIsDropped) {
+    SetRatings(3000, 3000);
+    RefuseWritesInto(rival->id, true);
+    OpenBase();
+    SearchAndEnterBattle();
+    GUI::inst->LeavePvPBattle(true, 0);
+    ASSERT_TRUE(RunUntil([] { return InScene("Menu"); }));
+    Run(12s);
+    RefuseWritesInto(rival->id, false);
+    Run(30s);
+    EXPECT_EQ(StoredRival().rating(), 3000);
+    EXPECT_TRUE(rival->fightsHistory().fights.empty());
+    EXPECT_EQ(Stored().rating(), 3016);
+    EXPECT_FALSE(Platform::Prefs().Has("KeptResults"));
+}
+
+TEST_P(RefusedResultTest, WhatAnEarlierRunKeptIsSentAfterTheNextLogin) {
+    SetRatings(3000, 3000);
+    KeptResults kept;
+    kept.Add({.service = OnlineLink::Client().serviceId(),
+              .writer = Me().id,
+              .id = Me().id,
+              .rating = 3016,
+              .ratingWas = 3000,
+              .fight = {"Rival", rival->id, 16}});
+    kept.Add({.service = "another service", .writer = Me().id, .id = Me().id, .rating = 1});
+    kept.Store();
+    Gateway().connected = false;
+    GoOnline();
+    Run(12s);
+    EXPECT_EQ(Stored().rating(), 3016);
+    EXPECT_THAT(Me().fightsHistory().fights, ElementsAre(FieldsAre("Rival", rival->id, 16)));
+    EXPECT_EQ(KeptResults::Load().results.size(), 1u) << "the other service's stays for that service";
 }
 
 }  // namespace
