@@ -44,6 +44,33 @@ bool SameFight(const Fight& one, const Fight& other) {
     return one.playerName == other.playerName && one.playerID == other.playerID && one.score == other.score;
 }
 
+/// Whether a write of the player's own result, whose answer was lost, got there after all: the history that
+/// it wrote stands in the record, under the fights that came since, and the rating is what it wrote, moved by
+/// those fights. A fight alone would not tell, as one opponent can take the same score twice.
+bool AlreadyThere(const TolvaneUser& record, const KeptResult& result) {
+    History written = History::Parse(result.history);
+    if (written.fights.empty()) {
+        written.fights.push_back(result.fight);
+    }
+    const History now = record.fightsHistory();
+    const List<Fight>& fights = now.fights;
+    for (int since = 0; since < fights.Count(); ++since) {
+        const int compared = std::min(written.fights.Count(), fights.Count() - since);
+        const bool same =
+            std::ranges::equal(fights.begin() + since, fights.begin() + since + compared,
+                               written.fights.begin(), written.fights.begin() + compared, SameFight);
+        int rating = result.rating;
+        for (int later = since - 1; later >= 0; --later) {
+            rating = std::clamp(rating + fights[later].score, 0, kHighestRating);
+        }
+        // Each fight since may have been rounded apart from its score by a point.
+        if (same && std::abs(record.rating() - rating) <= since) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// One result on its way to the server. It lives for as long as a request of its own is out.
 struct Settlement : std::enable_shared_from_this<Settlement> {
     using Step = void (Settlement::*)();
@@ -68,6 +95,7 @@ struct Settlement : std::enable_shared_from_this<Settlement> {
                         .writer = player->id,
                         .id = player->id,
                         .rating = player->rating(),
+                        .history = online::ToText(player->appCustomData.at(TolvaneUser::kHistoryKey)),
                         .ratingWas = playerWas,
                         .fight = player->fightsHistory().fights.front()};
         // The player's own result is written whatever becomes of the opponent's.
@@ -273,13 +301,12 @@ void Game_Services::SendKeptResult() {
                      sent);
         return;
     }
-    History history = user->fightsHistory();
     // The write that was thought lost may have got there after all.
-    if (!history.fights.empty() && SameFight(history.fights.front(), result.fight) &&
-        user->rating() == result.rating) {
+    if (AlreadyThere(*user, result)) {
         SendKeptResult();
         return;
     }
+    History history = user->fightsHistory();
     // Fights against the player's base since then stay, and this one comes on top of them.
     user->SetRating(std::clamp(user->rating() + result.rating - result.ratingWas, 0, kHighestRating));
     history.Add(result.fight);

@@ -12,11 +12,12 @@ struct KeptResult {
     std::string service;      ///< The service that refused it.
     std::int64_t writer = 0;  ///< The account that sends it.
     std::int64_t id = 0;      ///< The record that it goes into: the writer's own, or the opponent's.
-    /// Into the opponent's record: what was sent, "Rating" and "History", to be sent again as it was.
+    /// What was sent, "Rating" and "History": into the opponent's record, to be sent again as it was; into
+    /// the writer's own, to tell whether it got there after all.
     int rating = 0;
     std::string history;
-    /// Into the writer's own: the rating before and after the match, and the fight, to be applied to the
-    /// record as it will be by then.
+    /// Into the writer's own: the rating before the match, and the fight, to be applied to the record as it
+    /// will be by then.
     int ratingWas = 0;
     Fight fight;
 };

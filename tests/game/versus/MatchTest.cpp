@@ -290,6 +290,7 @@ TEST_P(RefusedResultTest, EachRecordGetsItsResultWhenTheOtherIsRefusedAndARefuse
         EXPECT_EQ(rival->fightsHistory().fights.size(), fights + 1);
         EXPECT_THAT(rival->fightsHistory().fights[0], FieldsAre(Me().userName, Me().id, -16));
         EXPECT_FALSE(Platform::Prefs().Has("KeptResults"));
+        Run(50s);  // No two matches against one opponent within that, as the game itself never makes.
     }
 }
 
@@ -326,6 +327,53 @@ TEST_P(RefusedResultTest, WhatAnEarlierRunKeptIsSentAfterTheNextLogin) {
     EXPECT_EQ(Stored().rating(), 3016);
     EXPECT_THAT(Me().fightsHistory().fights, ElementsAre(FieldsAre("Rival", rival->id, 16)));
     EXPECT_EQ(KeptResults::Load().results.size(), 1u) << "the other service's stays for that service";
+}
+
+TEST_P(RefusedResultTest, AnOwnResultWhoseAnswerWasLostIsAppliedOnlyIfItDidNotGetThere) {
+    const Fight won{"Rival", rival->id, 16};
+    const Fight defence{"Other", rival->id + 1, -10};
+    struct Case {
+        const char* what;
+        std::vector<Fight> before;  ///< The history that the result was written over.
+        int stored;
+        std::vector<Fight> storedFights;
+        int expected;
+        std::vector<Fight> expectedFights;
+    };
+    const std::vector<Case> cases = {
+        {"it got there", {}, 3016, {won}, 3016, {won}},
+        {"it got there, and a defence since", {}, 3006, {defence, won}, 3006, {defence, won}},
+        {"it did not, and a defence since", {}, 2990, {defence}, 3006, {won, defence}},
+        {"it did not, after the same fight twice", {won, won}, 3000, {won, won}, 3016, {won, won, won}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        TolvaneUser written;
+        written.SetFightsHistory({.fights = List<Fight>(each.before.begin(), each.before.end())});
+        History withWin = written.fightsHistory();
+        withWin.Add(won);
+        written.SetFightsHistory(std::move(withWin));
+        Me().SetRating(each.stored);
+        Me().SetFightsHistory({.fights = List<Fight>(each.storedFights.begin(), each.storedFights.end())});
+        Upload();
+        KeptResults kept;
+        kept.Add({.service = OnlineLink::Client().serviceId(),
+                  .writer = Me().id,
+                  .id = Me().id,
+                  .rating = 3016,
+                  .history = online::ToText(written.appCustomData.at(TolvaneUser::kHistoryKey)),
+                  .ratingWas = 3000,
+                  .fight = won});
+        kept.Store();
+        Gateway().connected = false;
+        GoOnline();
+        Run(12s);
+        EXPECT_EQ(Stored().rating(), each.expected);
+        EXPECT_EQ(
+            ToJson(Me().fightsHistory()),
+            ToJson(History{.fights = List<Fight>(each.expectedFights.begin(), each.expectedFights.end())}));
+        EXPECT_FALSE(Platform::Prefs().Has("KeptResults"));
+    }
 }
 
 }  // namespace
