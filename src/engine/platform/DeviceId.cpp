@@ -1,11 +1,17 @@
 #include "engine/platform/DeviceId.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
 
+#include <fcntl.h>
 #include <sodium.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
@@ -67,23 +73,76 @@ std::string KeptId(const std::filesystem::path& file) {
     return id;
 }
 
+bool IsSecret(std::string_view text) {
+    return text.size() == 2 * kSecretBytes &&
+           std::ranges::all_of(text, [](unsigned char letter) { return std::isxdigit(letter) != 0; });
+}
+
+/// A descriptor that is closed with this object.
+struct Descriptor {
+    explicit Descriptor(int number) : number(number) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number >= 0) {
+            close(number);
+        }
+    }
+
+    const int number;
+};
+
+/// The secret that `file` holds, or empty where it is no file of this user's own that holds one. Where others
+/// could read it, it is closed to them first.
+std::string SecretIn(const std::filesystem::path& file) {
+    const Descriptor in(open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat about {};
+    if (in.number < 0 || fstat(in.number, &about) != 0 || !S_ISREG(about.st_mode) ||
+        about.st_uid != geteuid()) {
+        return "";
+    }
+    if ((about.st_mode & (S_IRWXG | S_IRWXO)) != 0 && fchmod(in.number, S_IRUSR | S_IWUSR) == 0) {
+        Log::Report(file.string(), " could be read by others, and now only its owner can");
+    }
+    std::array<char, 2 * kSecretBytes + 2> text{};
+    const ssize_t count = TEMP_FAILURE_RETRY(read(in.number, text.data(), text.size()));
+    std::string_view secret(text.data(), count > 0 ? static_cast<std::size_t>(count) : 0);
+    if (secret.ends_with('\n')) {
+        secret.remove_suffix(1);
+    }
+    return IsSecret(secret) ? std::string(secret) : "";
+}
+
+/// Puts `secret` in place of a file that holds none, which is kept aside, unless another run of the game that
+/// found it too was quicker.
+std::string ReplaceDamaged(const std::filesystem::path& file, const std::string& secret) {
+    const Descriptor lock(open(Concat(file.string(), ".lock").c_str(),
+                               O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (lock.number < 0 || TEMP_FAILURE_RETRY(flock(lock.number, LOCK_EX)) != 0) {
+        throw std::system_error(errno, std::generic_category());
+    }
+    if (std::string kept = SecretIn(file); !kept.empty()) {
+        return kept;
+    }
+    std::filesystem::rename(file, NameForDamaged(file));
+    return WriteFileOnce(file, secret + '\n') ? secret : SecretIn(file);
+}
+
 }  // namespace
 
 std::string KeptDeviceSecret(const std::filesystem::path& folder, bool useKeyring) {
     RequireRandomNumbers();
     const std::filesystem::path file = folder / kSecretFile;
-    const auto kept = [&file] {
-        std::string secret = FirstLine(file);
-        return secret.size() == 2 * kSecretBytes ? secret : "";
-    };
-    // There is a file only where the keyring could not take the secret, and from then on it is the secret.
-    if (std::string secret = kept(); !secret.empty()) {
-        return secret;
-    }
+    // The keyring's comes first: a file is made only in a run where the keyring could not be reached, or was
+    // never there, and one such run must not part the device from the secret that its accounts were made
+    // with.
     const std::optional<Keyring> keyring = useKeyring ? std::optional(Keyring::ForDevice({})) : std::nullopt;
     const std::optional<std::string> inKeyring = keyring ? keyring->Load() : std::nullopt;
-    if (inKeyring && inKeyring->size() == 2 * kSecretBytes) {
+    if (inKeyring && IsSecret(*inKeyring)) {
         return *inKeyring;
+    }
+    if (std::string secret = SecretIn(file); !secret.empty()) {
+        return secret;
     }
     std::array<unsigned char, kSecretBytes> bytes;
     randombytes_buf(bytes.data(), bytes.size());
@@ -97,8 +156,11 @@ std::string KeptDeviceSecret(const std::filesystem::path& folder, bool useKeyrin
         if (std::filesystem::create_directories(folder, error)) {
             std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
         }
+        if (std::filesystem::exists(std::filesystem::symlink_status(file))) {
+            return ReplaceDamaged(file, secret);
+        }
         // Another run of the game may have been quicker.
-        return WriteFileOnce(file, secret + '\n') ? secret : kept();
+        return WriteFileOnce(file, secret + '\n') ? secret : SecretIn(file);
     } catch (const std::system_error& error) {
         Log::Report("cannot save to ", file.string(), ": ", error.code().message());
         return "";

@@ -39,7 +39,9 @@ TEST(KeyringTest, TheDeviceSecretLivesThereForEveryProfile) {
     EXPECT_EQ(secret.size(), 64u);
     EXPECT_FALSE(fs::exists(home.Path() / "one"));
     EXPECT_EQ(KeptDeviceSecret(home.Path() / "two", true), secret);
-    EXPECT_NE(KeptDeviceSecret(home.Path() / "three", false), secret);
+    // A run that could not reach the keyring makes a file, and the next that can finds the account again.
+    EXPECT_NE(KeptDeviceSecret(home.Path() / "two", false), secret);
+    EXPECT_EQ(KeptDeviceSecret(home.Path() / "two", true), secret);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/Strings.h"
 #include "engine/platform/DeviceId.h"
 #include "engine/platform/Platform.h"
 
@@ -59,6 +60,45 @@ TEST(DeviceSecretTest, WithoutAKeyringItIsMadeOnceIntoAPrivateFileThatOutlivesEv
     fs::remove_all(profile);
     EXPECT_EQ(deviceId(), id);
     EXPECT_THAT(id, testing::Not(testing::HasSubstr(secrets[0].substr(0, 8))));
+}
+
+TEST(DeviceSecretTest, AFileThatHoldsNoneIsPutAsideAndOneThatOthersCanReadIsClosedToThem) {
+    const TemporaryFolder home;
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
+    const std::string planted(64, 'a');
+    const std::string line = Concat(planted, "\n");
+    const fs::path foreign = home.Path() / "someone else's";
+    ReplaceFile(foreign, line);
+    struct Case {
+        const char* what;
+        std::string text;
+        bool link = false;
+        bool kept = false;
+    };
+    const Case cases[] = {{"empty", ""},
+                          {"cut short", planted.substr(0, 20)},
+                          {"not a secret", Concat(std::string(64, 'z'), "\n")},
+                          {"a link to another's file", "", true},
+                          {"readable by all", line, false, true}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const fs::path folder = home.Path() / each.what;
+        const fs::path file = folder / "device-secret";
+        fs::create_directories(folder);
+        if (each.link) {
+            fs::create_symlink(foreign, file);
+        } else {
+            ReplaceFile(file, each.text);
+            fs::permissions(file, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+        }
+        const std::string secret = KeptDeviceSecret(folder, /*useKeyring=*/true);
+        EXPECT_EQ(secret.size(), 64u);
+        EXPECT_EQ(secret == planted, each.kept);
+        EXPECT_EQ(KeptDeviceSecret(folder, true), secret);
+        EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular);
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(fs::exists(folder / "device-secret.damaged-1"), !each.kept);
+    }
 }
 
 TEST(CredentialsTest, WithoutAKeyringTheyGoToAPrivateFile) {
