@@ -83,11 +83,13 @@ private:
     void StartSendingKept();
     Task RetryKeptResults();
     bool IsForThisAccount(const KeptResult& result) const;
-    bool HasKeptResults() const;
+    bool HasKeptResults(bool forOpponents = false) const;
+    void StopSendingKept();
     void SendKeptResults();
     void SendKeptResult();
 
     bool sendingKept = false;
+    std::function<void()> heldSearch;  ///< Until the kept results are sent.
 
     /// What accounts of before were registered with, for a profile that has lost their password.
     std::string autoPassword;

@@ -153,6 +153,16 @@ struct Settlement : std::enable_shared_from_this<Settlement> {
 }  // namespace
 
 void Game_Services::SearchEnemy(const Object* owner, Result res, int offset) {
+    // A search forgets the matches that the one before made, and with them the right to send a kept result
+    // into one of those opponents' records: so that goes first.
+    if (sendingKept && HasKeptResults(/*forOpponents=*/true)) {
+        heldSearch = [this, owner, lifetime = owner->Lifetime(), res = std::move(res), offset]() mutable {
+            if (lifetime.lock()) {
+                SearchEnemy(owner, std::move(res), offset);
+            }
+        };
+        return;
+    }
     const auto answered = [this, res = std::move(res)](const OnlineUser::List& users) {
         const User found = users.empty() ? nullptr : TolvaneUser::From(users.front());
         const bool hit = found && loaderUI && !FoughtRecently(*found);
@@ -233,9 +243,17 @@ void Game_Services::StartSendingKept() {
     }
 }
 
-bool Game_Services::HasKeptResults() const {
-    return std::ranges::any_of(KeptResults::Load().results,
-                               [this](const KeptResult& result) { return IsForThisAccount(result); });
+bool Game_Services::HasKeptResults(bool forOpponents) const {
+    return std::ranges::any_of(KeptResults::Load().results, [this, forOpponents](const KeptResult& result) {
+        return IsForThisAccount(result) && (!forOpponents || result.id != result.writer);
+    });
+}
+
+void Game_Services::StopSendingKept() {
+    sendingKept = false;
+    if (heldSearch) {
+        std::exchange(heldSearch, nullptr)();
+    }
 }
 
 Task Game_Services::RetryKeptResults() {
@@ -252,7 +270,7 @@ bool Game_Services::IsForThisAccount(const KeptResult& result) const {
 /// the player's own result goes into.
 void Game_Services::SendKeptResults() {
     if (!HasKeptResults()) {
-        sendingKept = false;
+        StopSendingKept();
         return;
     }
     if (!connected) {
@@ -276,7 +294,7 @@ void Game_Services::SendKeptResult() {
         std::ranges::find_if(kept.results, [this](const auto& r) { return IsForThisAccount(r); });
     const User user = LocalUser();
     if (next == kept.results.end() || !user) {
-        sendingKept = false;
+        StopSendingKept();
         return;
     }
     const KeptResult result = *next;

@@ -267,31 +267,58 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Each, RefusedResultTest, testing::Values(Backend::BuiltIn, Backend::ServerOnSqlite),
                          [](const auto& info) { return online::rig::NameOf(info.param); });
 
-TEST_P(RefusedResultTest, EachRecordGetsItsResultWhenTheOtherIsRefusedAndARefusedOneFollowsOnce) {
-    for (const bool rivalRefused : {true, false}) {
-        SCOPED_TRACE(rivalRefused ? "the rival's record refused" : "the player's own record refused");
-        SetRatings(3000, 3000);
-        Gateway().lastPlayersFight.clear();
-        const online::UserId refused = rivalRefused ? rival->id : Me().id;
-        const std::size_t fights = rival->fightsHistory().fights.size();
-        RefuseWritesInto(refused, true);
-        OpenBase();
-        SearchAndEnterBattle();
-        GUI::inst->LeavePvPBattle(true, 0);
-        ASSERT_TRUE(RunUntil([] { return InScene("Menu"); }));
-        EXPECT_EQ(Stored().rating(), rivalRefused ? 3016 : 3000);
-        EXPECT_EQ(StoredRival().rating(), rivalRefused ? 3000 : 2984);
+/// One match each, in fixtures of their own: the service makes no second match with one opponent so soon.
+class RefusedRecordTest : public MatchTest, public testing::WithParamInterface<std::tuple<Backend, bool>> {
+protected:
+    RefusedRecordTest()
+        : MatchTest(std::get<Backend>(GetParam())), rivalRefused(std::get<bool>(GetParam())) {}
 
-        RefuseWritesInto(refused, false);
-        Run(12s);
-        EXPECT_EQ(Stored().rating(), 3016);
-        EXPECT_EQ(StoredRival().rating(), 2984);
-        EXPECT_THAT(Me().fightsHistory().fights[0], FieldsAre("Rival", rival->id, 16));
-        EXPECT_EQ(rival->fightsHistory().fights.size(), fights + 1);
-        EXPECT_THAT(rival->fightsHistory().fights[0], FieldsAre(Me().userName, Me().id, -16));
-        EXPECT_FALSE(Platform::Prefs().Has("KeptResults"));
-        Run(50s);  // No two matches against one opponent within that, as the game itself never makes.
-    }
+    const bool rivalRefused;
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, RefusedRecordTest,
+                         testing::Combine(testing::Values(Backend::BuiltIn, Backend::ServerOnSqlite),
+                                          testing::Bool()),
+                         [](const auto& info) {
+                             return online::rig::NameOf(std::get<Backend>(info.param)) +
+                                    (std::get<bool>(info.param) ? "TheRivals" : "TheOwn");
+                         });
+
+TEST_P(RefusedRecordTest, EachRecordGetsItsResultWhenTheOtherIsRefusedAndARefusedOneFollowsOnce) {
+    SetRatings(3000, 3000);
+    const online::UserId refused = rivalRefused ? rival->id : Me().id;
+    RefuseWritesInto(refused, true);
+    OpenBase();
+    SearchAndEnterBattle();
+    GUI::inst->LeavePvPBattle(true, 0);
+    ASSERT_TRUE(RunUntil([] { return InScene("Menu"); }));
+    EXPECT_EQ(Stored().rating(), rivalRefused ? 3016 : 3000);
+    EXPECT_EQ(StoredRival().rating(), rivalRefused ? 3000 : 2984);
+
+    RefuseWritesInto(refused, false);
+    Run(12s);
+    EXPECT_EQ(Stored().rating(), 3016);
+    EXPECT_EQ(StoredRival().rating(), 2984);
+    EXPECT_THAT(Me().fightsHistory().fights, ElementsAre(FieldsAre("Rival", rival->id, 16)));
+    EXPECT_THAT(rival->fightsHistory().fights, ElementsAre(FieldsAre(Me().userName, Me().id, -16)));
+    EXPECT_FALSE(Platform::Prefs().Has("KeptResults"));
+}
+
+TEST_P(RefusedResultTest, ASearchWaitsUntilAResultKeptForAnOpponentIsSent) {
+    SetRatings(3000, 3000);
+    RefuseWritesInto(rival->id, true);
+    OpenBase();
+    SearchAndEnterBattle();
+    GUI::inst->LeavePvPBattle(true, 0);
+    ASSERT_TRUE(RunUntil([] { return InScene("Menu"); }));
+    RefuseWritesInto(rival->id, false);
+    // A search forgets the matches that the one before made, and the service takes a result only for those.
+    std::optional<int> rivalWhenAnswered;
+    Gateway().SearchEnemy(
+        &Gateway(), [&](bool) { rivalWhenAnswered = StoredRival().rating(); }, 32);
+    ASSERT_TRUE(RunUntil([&] { return rivalWhenAnswered.has_value(); }, 30s));
+    EXPECT_EQ(*rivalWhenAnswered, 2984);
+    EXPECT_EQ(Stored().rating(), 3016);
 }
 
 TEST_P(RefusedResultTest, AResultRefusedTwiceIsDropped) {
