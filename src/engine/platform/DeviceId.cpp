@@ -78,34 +78,20 @@ bool IsSecret(std::string_view text) {
            std::ranges::all_of(text, [](unsigned char letter) { return std::isxdigit(letter) != 0; });
 }
 
-/// A descriptor that is closed with this object.
-struct Descriptor {
-    explicit Descriptor(int number) : number(number) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (number >= 0) {
-            close(number);
-        }
-    }
-
-    const int number;
-};
-
 /// The secret that `file` holds, or empty where it is no file of this user's own that holds one. Where others
 /// could read it, it is closed to them first.
 std::string SecretIn(const std::filesystem::path& file) {
-    const Descriptor in(open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const OpenFile in(file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
     struct stat about {};
-    if (in.number < 0 || fstat(in.number, &about) != 0 || !S_ISREG(about.st_mode) ||
+    if (in.descriptor < 0 || fstat(in.descriptor, &about) != 0 || !S_ISREG(about.st_mode) ||
         about.st_uid != geteuid()) {
         return "";
     }
-    if ((about.st_mode & (S_IRWXG | S_IRWXO)) != 0 && fchmod(in.number, S_IRUSR | S_IWUSR) == 0) {
+    if ((about.st_mode & (S_IRWXG | S_IRWXO)) != 0 && fchmod(in.descriptor, S_IRUSR | S_IWUSR) == 0) {
         Log::Report(file.string(), " could be read by others, and now only its owner can");
     }
     std::array<char, 2 * kSecretBytes + 2> text{};
-    const ssize_t count = TEMP_FAILURE_RETRY(read(in.number, text.data(), text.size()));
+    const ssize_t count = TEMP_FAILURE_RETRY(read(in.descriptor, text.data(), text.size()));
     std::string_view secret(text.data(), count > 0 ? static_cast<std::size_t>(count) : 0);
     if (secret.ends_with('\n')) {
         secret.remove_suffix(1);
@@ -116,9 +102,8 @@ std::string SecretIn(const std::filesystem::path& file) {
 /// Puts `secret` in place of a file that holds none, which is kept aside, unless another run of the game that
 /// found it too was quicker.
 std::string ReplaceDamaged(const std::filesystem::path& file, const std::string& secret) {
-    const Descriptor lock(open(Concat(file.string(), ".lock").c_str(),
-                               O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    if (lock.number < 0 || TEMP_FAILURE_RETRY(flock(lock.number, LOCK_EX)) != 0) {
+    const OpenFile lock(Concat(file.string(), ".lock"), O_RDWR | O_CREAT | O_NOFOLLOW);
+    if (lock.descriptor < 0 || TEMP_FAILURE_RETRY(flock(lock.descriptor, LOCK_EX)) != 0) {
         throw std::system_error(errno, std::generic_category());
     }
     if (std::string kept = SecretIn(file); !kept.empty()) {

@@ -15,21 +15,6 @@ namespace tolvane::engine {
 namespace fs = std::filesystem;
 namespace {
 
-class OpenFile {
-public:
-    OpenFile(const fs::path& file, int flags)
-        : descriptor(open(file.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (descriptor >= 0) {
-            close(descriptor);
-        }
-    }
-
-    const int descriptor;
-};
-
 void Require(bool succeeded) {
     if (!succeeded) {
         throw std::system_error(errno, std::generic_category());
@@ -48,6 +33,15 @@ void WriteNewFile(const fs::path& file, std::string_view text) {
 }
 
 }  // namespace
+
+OpenFile::OpenFile(const fs::path& file, int flags)
+    : descriptor(open(file.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+
+OpenFile::~OpenFile() {
+    if (descriptor >= 0) {
+        close(descriptor);
+    }
+}
 
 std::optional<std::string> ReadWholeFile(const fs::path& file) {
     const OpenFile in(file, O_RDONLY);

@@ -7,6 +7,18 @@
 
 namespace tolvane::engine {
 
+/// A file opened with open(2), and closed with this object; a new one only the user can read. `descriptor` is
+/// negative where it could not be opened, with errno saying why.
+class OpenFile {
+public:
+    OpenFile(const std::filesystem::path& file, int flags);
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile();
+
+    const int descriptor;
+};
+
 /// None when the file is missing or cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 

@@ -105,6 +105,17 @@ protected:
         }
     }
 
+    /// Wins a match at 3000 against 3000 while the database refuses the writes into one record, and is back
+    /// in the menu.
+    void WinWhileRefusing(online::UserId refused) {
+        SetRatings(3000, 3000);
+        RefuseWritesInto(refused, true);
+        OpenBase();
+        SearchAndEnterBattle();
+        GUI::inst->LeavePvPBattle(true, 0);
+        ASSERT_TRUE(RunUntil([] { return InScene("Menu"); }));
+    }
+
     TemporaryFolder profile;
     online::rig::Deployment deployment;
     std::filesystem::path database;
@@ -285,13 +296,8 @@ INSTANTIATE_TEST_SUITE_P(Each, RefusedRecordTest,
                          });
 
 TEST_P(RefusedRecordTest, EachRecordGetsItsResultWhenTheOtherIsRefusedAndARefusedOneFollowsOnce) {
-    SetRatings(3000, 3000);
     const online::UserId refused = rivalRefused ? rival->id : Me().id;
-    RefuseWritesInto(refused, true);
-    OpenBase();
-    SearchAndEnterBattle();
-    GUI::inst->LeavePvPBattle(true, 0);
-    ASSERT_TRUE(RunUntil([] { return InScene("Menu"); }));
+    ASSERT_NO_FATAL_FAILURE(WinWhileRefusing(refused));
     EXPECT_EQ(Stored().rating(), rivalRefused ? 3016 : 3000);
     EXPECT_EQ(StoredRival().rating(), rivalRefused ? 3000 : 2984);
 
@@ -305,12 +311,7 @@ TEST_P(RefusedRecordTest, EachRecordGetsItsResultWhenTheOtherIsRefusedAndARefuse
 }
 
 TEST_P(RefusedResultTest, ASearchWaitsUntilAResultKeptForAnOpponentIsSent) {
-    SetRatings(3000, 3000);
-    RefuseWritesInto(rival->id, true);
-    OpenBase();
-    SearchAndEnterBattle();
-    GUI::inst->LeavePvPBattle(true, 0);
-    ASSERT_TRUE(RunUntil([] { return InScene("Menu"); }));
+    ASSERT_NO_FATAL_FAILURE(WinWhileRefusing(rival->id));
     RefuseWritesInto(rival->id, false);
     // A search forgets the matches that the one before made, and the service takes a result only for those.
     std::optional<int> rivalWhenAnswered;
@@ -322,12 +323,7 @@ TEST_P(RefusedResultTest, ASearchWaitsUntilAResultKeptForAnOpponentIsSent) {
 }
 
 TEST_P(RefusedResultTest, AResultRefusedTwiceIsDropped) {
-    SetRatings(3000, 3000);
-    RefuseWritesInto(rival->id, true);
-    OpenBase();
-    SearchAndEnterBattle();
-    GUI::inst->LeavePvPBattle(true, 0);
-    ASSERT_TRUE(RunUntil([] { return InScene("Menu"); }));
+    ASSERT_NO_FATAL_FAILURE(WinWhileRefusing(rival->id));
     Run(12s);
     RefuseWritesInto(rival->id, false);
     Run(30s);
