@@ -157,8 +157,13 @@ void Game_Services::SearchEnemy(const Object* owner, Result res, int offset) {
     // into one of those opponents' records: so that goes first.
     if (sendingKept && HasKeptResults(/*forOpponents=*/true)) {
         heldSearch = [this, owner, lifetime = owner->Lifetime(), res = std::move(res), offset]() mutable {
-            if (lifetime.lock()) {
+            if (!lifetime.lock()) {
+                return;
+            }
+            if (LocalUser()) {
                 SearchEnemy(owner, std::move(res), offset);
+            } else {
+                res(false);
             }
         };
         return;
