@@ -78,14 +78,15 @@ bool IsSecret(std::string_view text) {
            std::ranges::all_of(text, [](unsigned char letter) { return std::isxdigit(letter) != 0; });
 }
 
-/// The secret that `file` holds, or empty where it is no file of this user's own that holds one. Where others
+/// The secret that `file` holds; empty where it is a file of this user's own that holds none, and so may be
+/// put aside; none where there is no file, or it is not the user's own, which is left alone. Where others
 /// could read it, it is closed to them first.
-std::string SecretIn(const std::filesystem::path& file) {
-    const OpenFile in(file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+std::optional<std::string> SecretIn(const std::filesystem::path& file) {
+    const OpenFile in(file, O_RDONLY | O_NONBLOCK);
     struct stat about {};
     if (in.descriptor < 0 || fstat(in.descriptor, &about) != 0 || !S_ISREG(about.st_mode) ||
         about.st_uid != geteuid()) {
-        return "";
+        return std::nullopt;
     }
     if ((about.st_mode & (S_IRWXG | S_IRWXO)) != 0 && fchmod(in.descriptor, S_IRUSR | S_IWUSR) == 0) {
         Log::Report(file.string(), " could be read by others, and now only its owner can");
@@ -106,11 +107,11 @@ std::string ReplaceDamaged(const std::filesystem::path& file, const std::string&
     if (lock.descriptor < 0 || TEMP_FAILURE_RETRY(flock(lock.descriptor, LOCK_EX)) != 0) {
         throw std::system_error(errno, std::generic_category());
     }
-    if (std::string kept = SecretIn(file); !kept.empty()) {
-        return kept;
+    if (const std::optional<std::string> kept = SecretIn(file); kept != "") {
+        return kept.value_or("");
     }
     std::filesystem::rename(file, NameForDamaged(file));
-    return WriteFileOnce(file, secret + '\n') ? secret : SecretIn(file);
+    return WriteFileOnce(file, secret + '\n') ? secret : SecretIn(file).value_or("");
 }
 
 }  // namespace
@@ -126,8 +127,9 @@ std::string KeptDeviceSecret(const std::filesystem::path& folder, bool useKeyrin
     if (inKeyring && IsSecret(*inKeyring)) {
         return *inKeyring;
     }
-    if (std::string secret = SecretIn(file); !secret.empty()) {
-        return secret;
+    const std::optional<std::string> inFile = SecretIn(file);
+    if (inFile && !inFile->empty()) {
+        return *inFile;
     }
     std::array<unsigned char, kSecretBytes> bytes;
     randombytes_buf(bytes.data(), bytes.size());
@@ -141,11 +143,11 @@ std::string KeptDeviceSecret(const std::filesystem::path& folder, bool useKeyrin
         if (std::filesystem::create_directories(folder, error)) {
             std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
         }
-        if (std::filesystem::exists(std::filesystem::symlink_status(file))) {
+        if (inFile) {
             return ReplaceDamaged(file, secret);
         }
-        // Another run of the game may have been quicker.
-        return WriteFileOnce(file, secret + '\n') ? secret : SecretIn(file);
+        // Another run of the game may have been quicker. A file that is not the user's own stays, unused.
+        return WriteFileOnce(file, secret + '\n') ? secret : SecretIn(file).value_or("");
     } catch (const std::system_error& error) {
         Log::Report("cannot save to ", file.string(), ": ", error.code().message());
         return "";
