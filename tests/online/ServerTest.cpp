@@ -174,6 +174,17 @@ TEST_F(ServerTest, APlayerIsLoggedOutWhenTheServerHasLostTheAccount) {
     EXPECT_THAT(player.Search(0, 10'000, 1), SizeIs(1));
 }
 
+TEST_F(ServerTest, ItsDatabaseIsForItsOwnerAlone) {
+    Player player(deployment.NextClient("phone"));
+    ASSERT_EQ(player.Register("ANN"), "");
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const auto file = deployment.folder.path / ("online.db" + std::string(suffix));
+        EXPECT_EQ(std::filesystem::status(file).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << file;
+    }
+}
+
 class CrashTest : public TestWithParam<Backend> {};
 
 INSTANTIATE_TEST_SUITE_P(Each, CrashTest, Values(Backend::ServerOnSqlite, Backend::TwoServersOnPostgres),
