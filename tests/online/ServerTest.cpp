@@ -369,6 +369,29 @@ TEST_F(CrowdTest, ReadsThatWaitForTheDatabaseHoldUpNoHealthCheckOrInfo) {
     EXPECT_THAT(loads.Taken(), Each(StartsWith("HTTP/1.1 200")));
 }
 
+// Past their queue, new accounts are still told whether their login is taken, which asks the database.
+TEST_F(CrowdTest, NewAccountsPastTheirQueueWaitForTheDatabaseOffTheConnectionsThreads) {
+    database.Execute("BEGIN");
+    database.Execute("LOCK TABLE accounts IN ACCESS EXCLUSIVE MODE");
+    Answers registrations;
+    // One for the hashing thread, 32 for its queue, and more past it than the server has threads.
+    for (int i = 0; i < 1 + 32 + 16; ++i) {
+        registrations.Await(Send(Post("/v1/register", R"({"userName":"NEW)" + std::to_string(i) +
+                                                          R"(","password":"open sesame",)"
+                                                          R"("deviceKey":"0123456789abcdef","customData":{},)"
+                                                          R"("appCustomData":{}})")));
+    }
+    WaitUntil("every connection to wait", [&] { return WaitingForLocks() == 16; });
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_THAT(Send(kHealthCheck).ReadUntilClosed(), StartsWith("HTTP/1.1 200"));
+    }
+    EXPECT_EQ(registrations.Count(), 0);
+
+    database.Execute("COMMIT");
+    WaitUntil("the registrations to be answered", [&] { return registrations.Count() == 49; });
+    EXPECT_THAT(registrations.Taken(), Contains(StartsWith("HTTP/1.1 503")).Times(16));
+}
+
 TEST(CommandLineTest, ABadArgumentGetsOneLineAndStatusTwo) {
     const std::vector<std::string> commands[] = {
         {TOLVANE_SERVER},
