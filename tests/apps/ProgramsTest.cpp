@@ -18,6 +18,7 @@ protected:
     /// Keeps the game away from the saves, the keyring and the speakers of whoever runs the tests.
     ProgramsTest() {
         setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
+        setenv("XDG_CONFIG_HOME", home.Path().c_str(), 1);
         setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
         setenv("ALSOFT_DRIVERS", "null", 1);
         unsetenv("DISPLAY");

@@ -149,30 +149,48 @@ TEST_P(ClientTest, TheLeaderboardRanksLatestScoresWithTiesInAStableOrder) {
     EXPECT_THAT(ann.Page(21, 40).localUserScore, line(ann, 50, 2));
 }
 
-TEST_P(ClientTest, MatchesSettledAtOnceFromStaleCopiesAllCount) {
+TEST_P(ClientTest, EachMatchMadeIsSettledOnceFromStaleCopiesOnAnyServer) {
     const UserId target = Join("TARGET", 1000).Own().id;
-    Player &ann = Join("ANN"), &bob = Join("BOB");
-    const auto attack = [target](Player& attacker, int score) {
-        const OnlineUser before = *attacker.Load(target);
-        for (int i = 0; i < 8; ++i) {
-            EXPECT_EQ(attacker.Fight(*std::make_shared<OnlineUser>(before), score), "");
-        }
-    };
-    {
-        const std::jthread other([&] { attack(ann, -32); });
-        attack(bob, 2);
+    std::vector<Player*> attackers;
+    for (const char* login : {"ANN", "BOB", "CAT", "DAN", "EVE", "FAY"}) {
+        attackers.push_back(&Join(login));
     }
+    const OnlineUser before = *attackers[0]->Load(target);
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 0; i < attackers.size(); ++i) {
+            threads.emplace_back([&, i] {
+                Player& attacker = *attackers[i];
+                // A search that reads while another's result moves the rating may miss, as in the game.
+                int misses = 0;
+                while (attacker.Search(500, 5000, 1).empty() && misses < 5) {
+                    ++misses;
+                }
+                EXPECT_LT(misses, 5);
+                EXPECT_EQ(attacker.Fight(*std::make_shared<OnlineUser>(before), i % 2 == 0 ? -32 : 2), "");
+            });
+        }
+    }
+    Player& ann = *attackers[0];
+    EXPECT_NE(ann.Fight(*ann.Load(target), -32), "");
+    EXPECT_THAT(ann.Search(500, 5000, 1), IsEmpty()) << "a miss, as in the game";
+    EXPECT_NE(ann.Fight(*ann.Load(target), -32), "") << "the same opponent again at once";
 
-    const auto record = ann.Load(target);
-    ASSERT_EQ(ann.Fight(*record, 7), "");
-    EXPECT_EQ(RatingOf(*record), 1000 - 8 * 32 + 8 * 2 + 7);
-    EXPECT_THAT(HistoryOf(*record).fights, SizeIs(10));
-    EXPECT_THAT(HistoryOf(*record).fights.front(), FieldsAre("ANN", ann.Own().id, 7));
+    // Where there are two servers, the second device is not on the one that searched.
+    Player& guy = Join("GUY");
+    Player& guyElsewhere = Install("device of GUY");
+    ASSERT_EQ(guyElsewhere.Authenticate("GUY"), "");
+    const auto record = guy.Load(target);
+    EXPECT_NE(guyElsewhere.Fight(*record, 7), "");
+    ASSERT_THAT(guy.Search(500, 5000, 1), ElementsAre(target));
+    ASSERT_EQ(guyElsewhere.Fight(*record, 7), "");
+    EXPECT_EQ(RatingOf(*record), 1000 - 3 * 32 + 3 * 2 + 7);
+    EXPECT_THAT(HistoryOf(*record).fights, SizeIs(7));
+    EXPECT_THAT(HistoryOf(*record).fights.front(), FieldsAre("GUY", guy.Own().id, 7));
 
-    EXPECT_NE(ann.Fight(*record, -33), "");
     record->appCustomData[kNickNameKey] = "Loser";
-    EXPECT_NE(ann.Save(*record, {kNickNameKey}), "");
-    EXPECT_EQ(ToText(bob.Load(target)->appCustomData.at(kNickNameKey)), "");
+    EXPECT_NE(guy.Save(*record, {kNickNameKey}), "");
+    EXPECT_EQ(ToText(ann.Load(target)->appCustomData.at(kNickNameKey)), "");
 }
 
 TEST_P(ClientTest, LogsInAgainByItselfWhenItsTokenHasExpired) {

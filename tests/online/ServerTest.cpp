@@ -4,11 +4,14 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <regex>
 #include <thread>
 
 #include <gmock/gmock.h>
 
 #include "online/protocol/Exchange.h"
+#include "online/service/sql/Sql.h"
 #include "tests/online/rig/Deployment.h"
 #include "tests/online/rig/Player.h"
 
@@ -50,6 +53,41 @@ TEST_F(ServerTest, AnswersBrokenHttpAndGoesOn) {
         EXPECT_THAT(Exchange(request), StartsWith("HTTP/1.1 " + status)) << request.substr(0, 60);
     }
     EXPECT_THAT(Exchange("GET /health HTTP/1.1\r\n\r\n" + kHealthCheck), ContainsRegex("200 OK.*200 OK"));
+}
+
+// Were the health check behind each of these read as a request, a proxy that framed the body otherwise would
+// have passed it on unseen.
+TEST_F(ServerTest, ARequestOfUncertainLengthIsAnsweredAndEndsItsConnection) {
+    const std::string post = "POST /v1/info HTTP/1.1\r\n", smuggled = "GET /health HTTP/1.1\r\n\r\n";
+    const std::string uncertain[] = {
+        post + "Transfer-Encoding: gzip\r\n\r\n",
+        post + "Transfer-Encoding: xchunked\r\n\r\n",
+        post + "Transfer-Encoding: chunked, gzip\r\n\r\n",
+        post + "Transfer-Encoding: gzip, chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+        post + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+        post + "Transfer-Encoding: \r\nContent-Length: 2\r\n\r\n{}",
+        post + "Transfer-Encoding: chunked\r\nContent-Length: 7\r\n\r\n0\r\n\r\n",
+        post + "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+        post + "Content-Length: 2\r\nContent-Length: 2\r\n\r\n{}",
+        post + "Content-Length: 2, 2\r\n\r\n{}",
+        post + "Content-Length: 2\r\nContent-Length: 0\r\n\r\n{}",
+        post + "Transfer-Encoding: chunked\r\n\r\nzz\r\n{}\r\n0\r\n\r\n",
+        post + "Transfer-Encoding: chunked\r\n\r\n1\r\n{}\r\n0\r\n\r\n",
+        "POST /v1/info HTTP/1.0\r\nConnection: keep-alive\r\nTransfer-Encoding: "
+        "chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+        "GET /health HTTP/1.1\r\nTransfer-Encoding: gzip\r\n\r\n",
+    };
+    for (const std::string& request : uncertain) {
+        const std::string answer = Exchange(request + smuggled);
+        EXPECT_THAT(answer, AllOf(StartsWith("HTTP/1.1 400"), HasSubstr("\r\nConnection: close\r\n"),
+                                  Not(HasSubstr("200 OK"))))
+            << request;
+    }
+    for (const std::string plain :
+         {"Content-Length: 2\r\n\r\n{}", "Transfer-Encoding: Chunked\r\n\r\n1\r\n{\r\n1\r\n}\r\n0\r\n\r\n"}) {
+        EXPECT_THAT(Exchange(post + plain + kHealthCheck), ContainsRegex("^HTTP/1.1 200 OK.*200 OK"))
+            << plain;
+    }
 }
 
 TEST_F(ServerTest, StalledConnectionsStarveNobodyAndDoNotHoldUpAStop) {
@@ -136,6 +174,17 @@ TEST_F(ServerTest, APlayerIsLoggedOutWhenTheServerHasLostTheAccount) {
     EXPECT_THAT(player.Search(0, 10'000, 1), SizeIs(1));
 }
 
+TEST_F(ServerTest, ItsDatabaseIsForItsOwnerAlone) {
+    Player player(deployment.NextClient("phone"));
+    ASSERT_EQ(player.Register("ANN"), "");
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const auto file = deployment.folder.path / ("online.db" + std::string(suffix));
+        EXPECT_EQ(std::filesystem::status(file).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << file;
+    }
+}
+
 class CrashTest : public TestWithParam<Backend> {};
 
 INSTANTIATE_TEST_SUITE_P(Each, CrashTest, Values(Backend::ServerOnSqlite, Backend::TwoServersOnPostgres),
@@ -195,6 +244,154 @@ TEST(PostgresTest, TheServerOutlivesARestartOfItsDatabase) {
     EXPECT_TRUE(player.Report(2));
 }
 
+/// One server on PostgreSQL, spoken to over raw connections, so that many requests of one player can be under
+/// way at once, while the test holds the database up.
+class CrowdTest : public Test {
+protected:
+    /// Answers that come in on connections of their own, in any order.
+    class Answers {
+    public:
+        ~Answers() { threads.clear(); }
+
+        void Await(Socket socket) {
+            threads.emplace_back([this, socket = std::move(socket)]() mutable {
+                std::string answer = socket.ReadUntilClosed();
+                const std::scoped_lock lock(mutex);
+                answers.push_back(std::move(answer));
+            });
+        }
+        std::vector<std::string> Taken() {
+            const std::scoped_lock lock(mutex);
+            return answers;
+        }
+        std::size_t Count() { return Taken().size(); }
+
+    private:
+        std::mutex mutex;
+        std::vector<std::string> answers;
+        std::vector<std::jthread> threads;
+    };
+
+    static std::string Post(const std::string& path, const std::string& body, const std::string& token = "") {
+        return "POST " + path + " HTTP/1.1\r\nConnection: close\r\nAuthorization: Bearer " + token +
+               "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    }
+
+    Socket Send(const std::string& request) {
+        Socket socket = Socket::ConnectTo(server.Port());
+        socket.Send(request);
+        return socket;
+    }
+
+    /// The session's token, and the account's id.
+    std::pair<std::string, std::string> Open(const std::string& path, const std::string& login) {
+        const std::string answer =
+            Send(Post(path, R"({"userName":")" + login +
+                                R"(","password":"open sesame",)"
+                                R"("deviceKey":"0123456789abcdef","customData":{},"appCustomData":{}})"))
+                .ReadUntilClosed();
+        std::smatch token, id;
+        EXPECT_TRUE(std::regex_search(answer, token, std::regex(R"("token":"(\w+))")) &&
+                    std::regex_search(answer, id, std::regex(R"("id":(\d+))")))
+            << answer;
+        return {token[1], id[1]};
+    }
+
+    /// Asked on a connection of its own: within a transaction, PostgreSQL shows what it saw first.
+    std::int64_t WaitingForLocks() {
+        return observer
+            .Scalar<std::int64_t>("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'")
+            .value_or(0);
+    }
+
+    Deployment deployment{Backend::TwoServersOnPostgres};
+    Server& server = deployment.servers.front();
+    Sql database{deployment.postgres->Url()};
+    Sql observer{deployment.postgres->Url()};
+};
+
+// Its writes wait for its record's row, each holding one of the server's few connections to the database.
+TEST_F(CrowdTest, OnePlayersCrowdOfWritesIsTurnedAwayAndOthersWriteMeanwhile) {
+    const auto [ann, annId] = Open("/v1/register", "ANN");
+    const auto [annAgain, ignored] = Open("/v1/login", "ANN");
+    const auto [bob, bobId] = Open("/v1/register", "BOB");
+    const auto save = [](const std::string& id, int avatar) {
+        return R"({"id":)" + id + R"(,"customData":{},"appCustomData":{"avatarID":)" +
+               std::to_string(avatar) + "}}";
+    };
+
+    database.Execute("BEGIN");
+    database.Execute("SELECT id FROM accounts WHERE id = :id FOR UPDATE", std::stoll(annId));
+    Answers answers;
+    const auto sendMany = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            answers.Await(Send(Post("/v1/save", save(annId, i), i % 2 ? annAgain : ann)));
+        }
+    };
+    // Saves first, from both sessions: a score would not wait for the record.
+    sendMany(6);
+    WaitUntil("four to wait for the record", [&] { return WaitingForLocks() == 4 && answers.Count() == 2; });
+    sendMany(10);
+    for (int i = 0; i < 4; ++i) {
+        answers.Await(
+            Send(Post("/v1/score", R"({"leaderboard":"_rankCur","score":"7"})", i % 2 ? annAgain : ann)));
+    }
+    WaitUntil("all but four to be turned away", [&] { return answers.Count() == 16; });
+    for (const std::string& answer : answers.Taken()) {
+        EXPECT_THAT(answer, AllOf(StartsWith("HTTP/1.1 429"), HasSubstr("under way")));
+    }
+    EXPECT_EQ(WaitingForLocks(), 4);
+    EXPECT_THAT(Send(Post("/v1/save", save(bobId, 1), bob)).ReadUntilClosed(), StartsWith("HTTP/1.1 200"));
+
+    database.Execute("COMMIT");
+    WaitUntil("the four to be answered", [&] { return answers.Count() == 20; });
+    EXPECT_THAT(answers.Taken(), Contains(StartsWith("HTTP/1.1 200")).Times(4));
+    EXPECT_THAT(Send(Post("/v1/save", save(annId, 1), ann)).ReadUntilClosed(), StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(CrowdTest, ReadsThatWaitForTheDatabaseHoldUpNoHealthCheckOrInfo) {
+    const auto [ann, annId] = Open("/v1/register", "ANN");
+    database.Execute("BEGIN");
+    database.Execute("LOCK TABLE sessions IN ACCESS EXCLUSIVE MODE");
+    Answers loads;
+    for (int i = 0; i < 40; ++i) {
+        loads.Await(Send(Post("/v1/load", R"({"id":)" + annId + "}", ann)));
+    }
+    WaitUntil("every connection to wait", [&] { return WaitingForLocks() == 16; });
+    for (int i = 0; i < 8; ++i) {  // Each of the server's threads has its turn.
+        EXPECT_THAT(Send(kHealthCheck).ReadUntilClosed(), StartsWith("HTTP/1.1 200"));
+        EXPECT_THAT(Send(Post("/v1/info", "{}")).ReadUntilClosed(), StartsWith("HTTP/1.1 200"));
+    }
+    EXPECT_EQ(loads.Count(), 0);
+
+    database.Execute("COMMIT");
+    WaitUntil("the reads to be answered", [&] { return loads.Count() == 40; });
+    EXPECT_THAT(loads.Taken(), Each(StartsWith("HTTP/1.1 200")));
+}
+
+// Past their queue, new accounts are still told whether their login is taken, which asks the database.
+TEST_F(CrowdTest, NewAccountsPastTheirQueueWaitForTheDatabaseOffTheConnectionsThreads) {
+    database.Execute("BEGIN");
+    database.Execute("LOCK TABLE accounts IN ACCESS EXCLUSIVE MODE");
+    Answers registrations;
+    // One for the hashing thread, 32 for its queue, and more past it than the server has threads.
+    for (int i = 0; i < 1 + 32 + 16; ++i) {
+        registrations.Await(Send(Post("/v1/register", R"({"userName":"NEW)" + std::to_string(i) +
+                                                          R"(","password":"open sesame",)"
+                                                          R"("deviceKey":"0123456789abcdef","customData":{},)"
+                                                          R"("appCustomData":{}})")));
+    }
+    WaitUntil("every connection to wait", [&] { return WaitingForLocks() == 16; });
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_THAT(Send(kHealthCheck).ReadUntilClosed(), StartsWith("HTTP/1.1 200"));
+    }
+    EXPECT_EQ(registrations.Count(), 0);
+
+    database.Execute("COMMIT");
+    WaitUntil("the registrations to be answered", [&] { return registrations.Count() == 49; });
+    EXPECT_THAT(registrations.Taken(), Contains(StartsWith("HTTP/1.1 503")).Times(16));
+}
+
 TEST(CommandLineTest, ABadArgumentGetsOneLineAndStatusTwo) {
     const std::vector<std::string> commands[] = {
         {TOLVANE_SERVER},
@@ -214,7 +411,7 @@ TEST(CommandLineTest, ABadArgumentGetsOneLineAndStatusTwo) {
 TEST(BenchTest, RunsWithoutErrorsAndRefusesADatabaseInUse) {
     const Folder folder;
     const std::vector<std::string> command{
-        TOLVANE_BENCH, "server", "--accounts", "200",
+        TOLVANE_BENCH, "server", "--accounts", "2000",
         "--seconds",   "0.02",   "--db",       "sqlite://" + (folder.path / "bench.db").string()};
     Process bench(command);
     EXPECT_EQ(bench.Wait(), 0);

@@ -7,6 +7,7 @@
 
 #include "online/service/PracticeBases.h"
 #include "online/service/Service.h"
+#include "online/service/Throttle.h"
 #include "tests/online/rig/Machine.h"
 
 namespace tolvane::online {
@@ -32,8 +33,19 @@ protected:
         return Decode<typename Message::Reply>(Send(message, as).body);
     }
 
+    /// Each from an address of its own: new accounts are throttled by address.
     Session Join(const std::string& login, Value rating = 0, Table appCustomData = {}) {
-        return Ask(RegisterRequest{{login, kPassword, kDeviceKey}, {{kRatingKey, rating}}, appCustomData});
+        const RegisterRequest joining{{login, kPassword, kDeviceKey}, {{kRatingKey, rating}}, appCustomData};
+        return Decode<Session>(Send(joining, {}, "address of " + login).body);
+    }
+
+    /// Makes the match whose result `Match` then saves: the search that gives `as` that opponent.
+    void Find(const Session& as, UserId opponent) {
+        const std::string rating = ToText(Ask(LoadRequest{opponent}, as).customData.at(kRatingKey));
+        using enum CustomDataCondition::Operator;
+        const auto found = Ask(
+            SearchRequest{{{kRatingKey, GreaterOrEqual, rating}, {kRatingKey, LowerOrEqual, rating}}}, as);
+        ASSERT_THAT(found.users, ElementsAre(Field(&Hashtable::id, opponent)));
     }
 
     static SaveRequest Match(UserId target, UserId named, std::int64_t score) {
@@ -143,6 +155,64 @@ TEST_F(ServiceTest, FailedLoginsAreThrottledWithoutLockingOutTheOwner) {
     }
     settings.clock->Advance(60s);
     EXPECT_EQ(Send(right, {}, "guesser").status, 200);
+
+    // New names bring no new attempts: the address has its own.
+    int failed = 0;
+    while (
+        Send(LoginRequest{{"NAME" + std::to_string(failed), kPassword, kDeviceKey}}, {}, "guesser").status ==
+        401) {
+        ++failed;
+    }
+    EXPECT_EQ(failed, 30);
+    EXPECT_EQ(Send(LoginRequest{{"ANYONE", kPassword, kDeviceKey}}, {}, "guesser").status, 429);
+    EXPECT_EQ(Send(LoginRequest{{"ANN", kPassword, kDeviceKey + "?"}}, {}, "guesser").status, 429);
+    EXPECT_EQ(Send(right, {}, "owner").status, 200);
+    EXPECT_EQ(Send(right, {}, "guesser").status, 200) << "a player behind the guesser's address";
+    settings.clock->Advance(10s);
+    EXPECT_EQ(Send(LoginRequest{{"ANYONE", kPassword, kDeviceKey}}, {}, "guesser").status, 401);
+}
+
+TEST(ThrottleTest, ACrowdOfNewNamesTakesTheSlotsThatRestedLongestAndNeverTheHeldBackOnes) {
+    Throttle throttle(5, 60s, 8);  // One set of slots, which every name shares.
+    const auto now = std::chrono::sys_seconds(std::chrono::hours(24 * 365 * 60));
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(throttle.TryTake("guesser", now));
+    }
+    ASSERT_FALSE(throttle.TryTake("guesser", now));
+    for (int i = 0; i < 10'000; ++i) {
+        ASSERT_TRUE(throttle.TryTake("name " + std::to_string(i), now));
+    }
+    EXPECT_FALSE(throttle.TryTake("guesser", now)) << "forgotten in a crowd";
+    EXPECT_TRUE(throttle.TryTake("guesser", now + 60s));
+}
+
+TEST_F(ServiceTest, NewAccountsAreThrottledByAddressAndKeptSmall) {
+    const auto join = [&](const std::string& login, const std::string& from, std::size_t padding = 0) {
+        const RegisterRequest joining{
+            {login, kPassword, kDeviceKey}, {{kRatingKey, 0}}, {{"padding", std::string(padding, 'x')}}};
+        return Send(joining, {}, from).status;
+    };
+    EXPECT_EQ(join("BIG", "crowd", 16 * 1024), 413);
+    EXPECT_EQ(join("SMALL", "crowd", 16 * 1024 - 100), 200);
+    for (int i = 1; i < 10; ++i) {
+        EXPECT_EQ(join("NEW" + std::to_string(i), "crowd"), 200);
+    }
+    EXPECT_EQ(join("SMALL", "crowd"), 409) << "a reinstall, which costs nothing";
+    EXPECT_EQ(join("ONEMORE", "crowd"), 429);
+    EXPECT_EQ(join("ELSEWHERE", "home"), 200);
+    EXPECT_EQ(Send(LoginRequest{{"NEW1", kPassword, kDeviceKey}}, {}, "crowd").status, 200);
+    settings.clock->Advance(30s);
+    EXPECT_EQ(join("ONEMORE", "crowd"), 200);
+
+    // When the lane of new accounts is full, a reinstall still learns that its login is taken.
+    const auto whenBusy = [&](const auto& message) {
+        return service->HandleWhenBusy({.path = message.kPath, .body = Encode(message), .peer = "home"})
+            .status;
+    };
+    EXPECT_EQ(whenBusy(RegisterRequest{{"NEW1", kPassword, kDeviceKey}, {}, {}}), 409);
+    EXPECT_EQ(whenBusy(RegisterRequest{{"FREE", kPassword, kDeviceKey}, {}, {}}), 503);
+    EXPECT_EQ(whenBusy(LoginRequest{{"NEW1", kPassword, kDeviceKey}}), 503);
+    EXPECT_EQ(Send(LoginRequest{{"FREE", kPassword, kDeviceKey}}).status, 401);
 }
 
 TEST_F(ServiceTest, AnotherPlayersRecordChangesOnlyAsOneMatchWould) {
@@ -161,6 +231,7 @@ TEST_F(ServiceTest, AnotherPlayersRecordChangesOnlyAsOneMatchWould) {
         EXPECT_EQ(Send(forged, ann).status, 403) << Encode(forged);
     }
 
+    Find(ann, bob);
     const Hashtable record = Ask(Match(bob, ann.user.id, -16), ann);
     EXPECT_EQ(record.customData.at(kRatingKey), Value(0));
     EXPECT_EQ(ToText(record.appCustomData.at(kHistoryKey)),
@@ -168,16 +239,110 @@ TEST_F(ServiceTest, AnotherPlayersRecordChangesOnlyAsOneMatchWould) {
 }
 
 TEST_F(ServiceTest, MatchResultsAreThrottledPerWriterAfterABurst) {
-    const Session ann = Join("ANN"), bob = Join("BOB");
-    const SaveRequest match = Match(bob.user.id, ann.user.id, 1);
-    for (int i = 0; i < 20; ++i) {
-        EXPECT_EQ(Send(match, ann).status, 200);
+    const Session ann = Join("ANN");
+    std::vector<Session> opponents;
+    for (int i = 0; i < 22; ++i) {
+        opponents.push_back(Join("P" + std::to_string(i), 100 + 10 * i));
     }
-    EXPECT_EQ(Send(match, ann).status, 429);
-    EXPECT_EQ(Send(Match(ann.user.id, bob.user.id, 1), bob).status, 200);
+    const auto fight = [&](int i) {
+        Find(ann, opponents[i].user.id);
+        return Send(Match(opponents[i].user.id, ann.user.id, -1), ann).status;
+    };
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(fight(i), 200);
+    }
+    EXPECT_EQ(fight(20), 429);
+    EXPECT_EQ(Send(Match(ann.user.id, opponents[0].user.id, 1), opponents[0]).status, 200);
     settings.clock->Advance(5s);
-    EXPECT_EQ(Ask(match, ann).customData.at(kRatingKey), Value(21));
-    EXPECT_EQ(Send(match, ann).status, 429);
+    EXPECT_EQ(Ask(Match(opponents[20].user.id, ann.user.id, 1), ann).customData.at(kRatingKey), Value(301));
+    EXPECT_EQ(fight(21), 429);
+}
+
+TEST_F(ServiceTest, AResultIsTakenOnlyOnceForEachMatchTheSearchMade) {
+    const Session ann = Join("ANN", 100), bob = Join("BOB", 2000), cat = Join("CAT", 2001);
+    const UserId other = Join("OTHER", 900).user.id;
+    const auto status = [&](const Session& writer, const Session& into) {
+        return Send(Match(into.user.id, writer.user.id, -32), writer).status;
+    };
+    EXPECT_EQ(status(ann, bob), 403) << "no search";
+    Find(ann, other);
+    EXPECT_EQ(status(ann, bob), 403) << "the search gave another";
+    Find(cat, bob.user.id);
+    EXPECT_EQ(status(ann, bob), 403) << "the search gave him to another";
+
+    Find(ann, bob.user.id);
+    Find(ann, other);
+    EXPECT_EQ(status(ann, bob), 403) << "a later search takes the place of the one before";
+    Find(ann, bob.user.id);
+    EXPECT_EQ(status(ann, bob), 200);
+    EXPECT_EQ(status(ann, bob), 403) << "settled already";
+    const std::string rating = ToText(Ask(LoadRequest{bob.user.id}, ann).customData.at(kRatingKey));
+    using enum CustomDataCondition::Operator;
+    EXPECT_THAT(
+        Ask(SearchRequest{{{kRatingKey, GreaterOrEqual, rating}, {kRatingKey, LowerOrEqual, rating}}}, ann)
+            .users,
+        IsEmpty())
+        << "a miss, as in the game";
+    EXPECT_EQ(status(ann, bob), 403) << "the same opponent again within the pause";
+    settings.clock->Advance(50s);
+    Find(ann, bob.user.id);
+    EXPECT_EQ(status(ann, bob), 200) << "after the pause";
+    EXPECT_EQ(status(cat, bob), 200);
+
+    EXPECT_EQ(status(bob, ann), 200) << "one return match for the one who lost";
+    EXPECT_EQ(status(bob, ann), 403);
+    EXPECT_EQ(Ask(LoadRequest{bob.user.id}, bob).customData.at(kRatingKey), Value(2000 - 3 * 32));
+
+    settings.clock->Advance(50s);
+    Find(cat, bob.user.id);
+    settings.clock->Advance(1h);
+    EXPECT_EQ(status(cat, bob), 403) << "expired";
+}
+
+TEST_F(ServiceTest, WhoeverLostHasOneReturnMatchWhicheverOfThemSearched) {
+    const Session ann = Join("ANN", 1000), bob = Join("BOB", 1000);
+    const auto status = [&](const Session& writer, const Session& into, std::int64_t score) {
+        return Send(Match(into.user.id, writer.user.id, score), writer).status;
+    };
+    Find(ann, bob.user.id);
+    ASSERT_EQ(status(ann, bob, 16), 200) << "ann searched, and lost";
+    EXPECT_EQ(status(bob, ann, -16), 403) << "bob won: his fight has no revenge button";
+    EXPECT_EQ(status(ann, bob, -16), 200) << "ann's revenge, which she won";
+    EXPECT_EQ(status(ann, bob, -16), 403);
+    EXPECT_EQ(status(bob, ann, -16), 200) << "bob's revenge, which he won";
+    EXPECT_EQ(status(bob, ann, -16), 403);
+}
+
+TEST_F(ServiceTest, NoOtherKeyCanCrowdOutWhatAResultWrites) {
+    const Session ann = Join("ANN"), dan = Join("DAN"), bob = Join("BOB", 500), cat = Join("CAT", 900);
+    const auto padToTheLimit = [&](const Session& owner) {
+        const auto pad = [&](std::size_t bytes) {
+            return Send(SaveRequest{owner.user.id, {}, {{"padding", std::string(bytes, 'x')}}}, owner).status;
+        };
+        std::size_t most = 0;
+        for (std::size_t step = kMaxBodyBytes; step > 0; step /= 2) {
+            most += pad(most + step) == 200 ? step : 0;
+        }
+        ASSERT_EQ(pad(most), 200);
+        ASSERT_GT(most, kMaxBodyBytes - 32 * 1024);
+    };
+    const auto lose = [&](const Session& owner, const Session& winner) {
+        for (int i = 0; i < 11; ++i) {
+            settings.clock->Advance(50s);
+            Find(winner, owner.user.id);
+            ASSERT_EQ(Send(Match(owner.user.id, winner.user.id, -1), winner).status, 200) << i;
+        }
+    };
+    padToTheLimit(bob);
+    lose(bob, ann);
+    // Names that the owner wrote, longer than any the service writes, are cut as the history grows.
+    const FightHistory longNames{{9, {std::string(200, '\x01'), ann.user.id, -1}}};
+    ASSERT_EQ(Send(SaveRequest{cat.user.id, {}, {{kHistoryKey, Encode(longNames)}}}, cat).status, 200);
+    padToTheLimit(cat);
+    lose(cat, dan);
+    const Hashtable record = Ask(LoadRequest{cat.user.id}, cat);
+    EXPECT_EQ(Decode<FightHistory>(ToText(record.appCustomData.at(kHistoryKey))).fights.back().playerName,
+              "DAN");
 }
 
 TEST_F(ServiceTest, InACrowdEveryRatedPlayerCanBeFoundAndRanksAgreeWithPages) {
@@ -201,6 +366,19 @@ TEST_F(ServiceTest, InACrowdEveryRatedPlayerCanBeFoundAndRanksAgreeWithPages) {
         const auto page = Ask(LeaderboardRequest{kRatingLeaderboard, 1, 100}, player);
         EXPECT_EQ(page.scores.at(page.own.rank - 1).userId, std::to_string(player.user.id));
     }
+}
+
+TEST_F(ServiceTest, ADatabaseFromBeforeMatchesWereKeptIsBroughtUpToDate) {
+    const Session ann = Join("ANN", 7), bob = Join("BOB");
+    service.reset();
+    {
+        Sql sql(settings.databaseUrl);
+        sql.Execute("DROP TABLE matches");
+        sql.Execute("UPDATE facts SET value = '1' WHERE name = 'version'");
+    }
+    service.emplace(settings);
+    Find(bob, ann.user.id);
+    EXPECT_EQ(Ask(Match(ann.user.id, bob.user.id, -5), bob).customData.at(kRatingKey), Value(2));
 }
 
 TEST_F(ServiceTest, ADatabaseFromANewerVersionIsNotOpened) {

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "apps/bench/battle/BattleBench.h"
+#include "apps/bench/server/Floods.h"
 #include "apps/bench/server/ServerBench.h"
 #include "engine/base/Heap.h"
 #include "online/service/sql/Sql.h"
@@ -40,7 +41,15 @@ void AddServerCommand(CLI::App& app) {
     command->add_option("--seconds", options->secondsPerRun, "The length of each run")
         ->check(CLI::Range(0.01, 60.0))
         ->capture_default_str();
-    command->callback([options] { bench::RunServerBench(*options); });
+    command->add_flag("--floods", options->floods,
+                      "Instead, flood a server as one hostile client would, and tell what came of it");
+    command->callback([options] {
+        if (options->floods) {
+            bench::RunFloods({.seconds = options->secondsPerRun});
+        } else {
+            bench::RunServerBench(*options);
+        }
+    });
 }
 
 int Fail(const std::exception& error, int status) {

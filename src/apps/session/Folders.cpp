@@ -50,4 +50,16 @@ fs::path DefaultProfile() {
     return (data.empty() ? Home() / ".local" / "share" : data) / "tolvane";
 }
 
+fs::path DeviceFolder() {
+    fs::path settings = FolderIn("XDG_CONFIG_HOME");
+    if (settings.empty()) {
+        try {
+            settings = Home() / ".config";
+        } catch (const std::runtime_error&) {
+            return {};
+        }
+    }
+    return settings / "tolvane";
+}
+
 }  // namespace tolvane

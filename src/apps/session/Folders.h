@@ -11,4 +11,8 @@ std::filesystem::path FindContent(const std::filesystem::path& chosen);
 /// The game's folder among the user's data.
 std::filesystem::path DefaultProfile();
 
+/// The game's folder among the user's settings, apart from every profile: where the device's secret is kept
+/// when the keyring cannot take it. Empty where the user has no home.
+std::filesystem::path DeviceFolder();
+
 }  // namespace tolvane

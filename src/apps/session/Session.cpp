@@ -6,7 +6,6 @@
 #include "apps/session/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
-#include "engine/platform/DeviceId.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
@@ -58,7 +57,11 @@ PlatformOptions PlatformFor(const SessionOptions& options) {
     if (options.playtestSeed) {
         return {.profile = options.profile, .identity = Concat("playtest ", *options.playtestSeed)};
     }
-    return {.profile = options.profile, .identity = MachineIdentity(), .useKeyring = true, .lockstep = false};
+    return {.profile = options.profile,
+            .identity = "",
+            .secretFolder = DeviceFolder(),
+            .useKeyring = true,
+            .lockstep = false};
 }
 
 }  // namespace

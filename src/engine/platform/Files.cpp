@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <system_error>
 
@@ -13,21 +14,6 @@
 namespace tolvane::engine {
 namespace fs = std::filesystem;
 namespace {
-
-class OpenFile {
-public:
-    OpenFile(const fs::path& file, int flags)
-        : descriptor(open(file.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (descriptor >= 0) {
-            close(descriptor);
-        }
-    }
-
-    const int descriptor;
-};
 
 void Require(bool succeeded) {
     if (!succeeded) {
@@ -47,6 +33,15 @@ void WriteNewFile(const fs::path& file, std::string_view text) {
 }
 
 }  // namespace
+
+OpenFile::OpenFile(const fs::path& file, int flags)
+    : descriptor(open(file.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+
+OpenFile::~OpenFile() {
+    if (descriptor >= 0) {
+        close(descriptor);
+    }
+}
 
 std::optional<std::string> ReadWholeFile(const fs::path& file) {
     const OpenFile in(file, O_RDONLY);
@@ -73,6 +68,24 @@ void ReplaceFile(const fs::path& file, std::string_view text) {
     }
     // The new name is only safe from a power cut once its folder is.
     fsync(OpenFile(file.parent_path(), O_RDONLY | O_DIRECTORY).descriptor);
+}
+
+bool WriteFileOnce(const fs::path& file, std::string_view text) {
+    static std::atomic<int> drafts = 0;
+    const fs::path draft = Concat(file.string(), ".new-", getpid(), '-', ++drafts);
+    unlink(draft.c_str());
+    bool written = false;
+    try {
+        WriteNewFile(draft, text);
+        written = link(draft.c_str(), file.c_str()) == 0;
+        Require(written || errno == EEXIST);
+    } catch (const std::system_error&) {
+        unlink(draft.c_str());
+        throw;
+    }
+    unlink(draft.c_str());
+    fsync(OpenFile(file.parent_path(), O_RDONLY | O_DIRECTORY).descriptor);
+    return written;
 }
 
 fs::path NameForDamaged(const fs::path& file) {

@@ -11,6 +11,10 @@ namespace {
 constexpr const char* kProfileAttribute = "profile";
 const SecretSchema kSchema{
     "game.tolvane.Credentials", SECRET_SCHEMA_NONE, {{kProfileAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+constexpr const char* kKindAttribute = "kind";
+constexpr const char* kDeviceKind = "device secret";
+const SecretSchema kDeviceSchema{
+    "game.tolvane.Device", SECRET_SCHEMA_NONE, {{kKindAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 
 /// What every call to the keyring takes: a way to cancel it, and a place for its error.
 struct Call {
@@ -25,11 +29,17 @@ struct Call {
 
 }  // namespace
 
+Keyring Keyring::ForDevice(std::stop_token giveUp) {
+    return Keyring("", std::move(giveUp));
+}
+
 std::optional<std::string> Keyring::Load() const {
     Call call(giveUp);
+    const bool device = profile.empty();
     const std::unique_ptr<gchar, void (*)(gchar*)> secret(
-        secret_password_lookup_sync(&kSchema, call.cancellable.get(), &call.error, kProfileAttribute,
-                                    profile.c_str(), nullptr),
+        secret_password_lookup_sync(device ? &kDeviceSchema : &kSchema, call.cancellable.get(), &call.error,
+                                    device ? kKindAttribute : kProfileAttribute,
+                                    device ? kDeviceKind : profile.c_str(), nullptr),
         secret_password_free);
     if (call.error) {
         return std::nullopt;
@@ -39,6 +49,11 @@ std::optional<std::string> Keyring::Load() const {
 
 bool Keyring::Store(const std::string& secret) const {
     Call call(giveUp);
+    if (profile.empty()) {
+        return secret_password_store_sync(&kDeviceSchema, SECRET_COLLECTION_DEFAULT, "Tolvane device",
+                                          secret.c_str(), call.cancellable.get(), &call.error, kKindAttribute,
+                                          kDeviceKind, nullptr);
+    }
     return secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Tolvane account", secret.c_str(),
                                       call.cancellable.get(), &call.error, kProfileAttribute, profile.c_str(),
                                       nullptr);

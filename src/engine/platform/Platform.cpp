@@ -35,6 +35,8 @@ fs::path PrepareProfile(const fs::path& folder) {
 Platform::Platform(const PlatformOptions& options)
     : profile(PrepareProfile(options.profile)),
       identity(options.identity),
+      secretFolder(options.secretFolder),
+      useKeyring(options.useKeyring),
       lock(profile),
       preferences(profile),
       credentials(profile, options.useKeyring),
@@ -56,6 +58,9 @@ Platform& Platform::Current() {
 const std::string& Platform::DeviceId() {
     Platform& platform = Current();
     if (platform.deviceId.empty()) {
+        if (platform.identity.empty() && !platform.secretFolder.empty()) {
+            platform.identity = KeptDeviceSecret(platform.secretFolder, platform.useKeyring);
+        }
         platform.deviceId = FindDeviceId(platform.identity, platform.profile);
     }
     return platform.deviceId;

@@ -16,8 +16,11 @@ enum class Haptic { LightImpact, Success };
 struct PlatformOptions {
     /// The folder for all that is kept across runs. With none, everything stays in memory.
     std::filesystem::path profile;
-    /// What the device identifier is derived from; see MachineIdentity.
+    /// What the device identifier is derived from.
     std::string identity = "test";
+    /// With no identity, the device's own secret is the identity, kept here when the keyring cannot take it;
+    /// see KeptDeviceSecret. It is made when it is first needed.
+    std::filesystem::path secretFolder;
     bool useKeyring = false;
     /// A download arrives in the frame after it was asked for, however long it takes.
     bool lockstep = true;
@@ -65,7 +68,9 @@ private:
     static Platform& Current();
 
     const std::filesystem::path profile;
-    const std::string identity;
+    std::string identity;
+    const std::filesystem::path secretFolder;
+    const bool useKeyring;
     const FolderLock lock;
     Preferences preferences;
     Credentials credentials;

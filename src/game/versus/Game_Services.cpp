@@ -12,7 +12,7 @@ namespace {
 
 const RegisterComponents<Game_Services> registered;
 
-constexpr std::string_view kLoginKey = "LoginUsername";
+constexpr std::string_view kLoginKey = Game_Services::kLoginKey;
 constexpr std::string_view kPasswordKey = "LoginPassword";
 constexpr std::string_view kServiceKey = "LoginService";  ///< The service that the stored login belongs to.
 
@@ -110,11 +110,11 @@ void Game_Services::LogIn(const std::string& login, const std::string& password,
 void Game_Services::Register(const std::string& login) {
     const auto user = std::make_shared<TolvaneUser>();
     user->userName = login;
-    user->password = autoPassword;
+    user->password = DevicePassword();
     user->SetPlayerData(StartingVersusData());
     user->Save(OnlineLink::Client(), Lifetime(), [this, user, login](bool success, const std::string& error) {
         if (success) {
-            StoreLogin(login, autoPassword);
+            StoreLogin(login, user->password);
             LoadPlayerInfo(user);
             Log::Error("Success: ", user->id, " ", user->avatarID(), " ", user->nickName());
             Connected(true);
@@ -123,22 +123,31 @@ void Game_Services::Register(const std::string& login) {
         Log::Error("Save failed: ", error);
         if (error == online::kUserNameTaken) {
             Log::Error("Try Find User On Server");
-            LogIn(login, autoPassword, "Login failed: ");
+            LogIn(login, DevicePassword(), "Login failed: ");
         } else {
             Connected(false);
         }
     });
 }
 
-/// A keyring can be locked or lost, and every account was made with the same password.
+/// A keyring can be locked or lost. The device's own account has the device's password, and every account of
+/// before had the same one.
 std::string Game_Services::StoredPassword() const {
-    return Platform::Secrets()
-        .Get(kPasswordKey)
-        .value_or(Platform::Prefs().GetString(kPasswordKey, autoPassword));
+    if (std::optional<std::string> kept = Platform::Secrets().Get(kPasswordKey)) {
+        return *kept;
+    }
+    if (Platform::Prefs().Has(kPasswordKey)) {
+        return Platform::Prefs().GetString(kPasswordKey);
+    }
+    return Platform::Prefs().GetString(kLoginKey) == GetDeviceID() ? DevicePassword() : autoPassword;
 }
 
 std::string Game_Services::GetDeviceID() {
     return LoginGenerator(Platform::DeviceId());
+}
+
+std::string Game_Services::DevicePassword() {
+    return online::DeriveDevicePassword(Platform::DeviceId());
 }
 
 std::string Game_Services::LoginGenerator(std::string_view id) {
@@ -174,6 +183,7 @@ void Game_Services::LoadPlayerInfo(std::shared_ptr<TolvaneUser> pl) {
     if (upload) {
         playerUser->Save(OnlineLink::Client(), Lifetime(), nullptr);
     }
+    StartSendingKept();
 }
 
 Task Game_Services::UpdatePlayerRank() {

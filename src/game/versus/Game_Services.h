@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "game/versus/KeptResults.h"
 #include "game/versus/TolvaneUser.h"
 
 namespace tolvane {
@@ -18,6 +19,9 @@ public:
     using Result = std::function<void(bool success)>;
     using NewRatings = std::function<void(int playerRating, int enemyRating)>;
 
+    /// The preference that holds the account's login.
+    static constexpr std::string_view kLoginKey = "LoginUsername";
+
     void Describe(Fields& fields) override;
 
     /// Starts the client, waits for as long as the service takes to answer, and logs in.
@@ -27,8 +31,9 @@ public:
     void ReconnectIfLoggedOut();
     void Connected(bool value);
 
-    /// The login that this device registers under.
+    /// The login that this device registers under, and its password. Both come from the device's secret.
     static std::string GetDeviceID();
+    static std::string DevicePassword();
     static std::string LoginGenerator(std::string_view id);
     /// The record of the account that is logged in, or null.
     static std::shared_ptr<TolvaneUser> LocalUser();
@@ -48,9 +53,11 @@ public:
     void SearchEnemy(const Object* owner, Result res, int offset);
     /// Opens the versus screen against this player, if there is one.
     void Revenge(std::int64_t enemyID);
-    /// Writes the result into both players' ratings and histories, and answers with one of the two callbacks.
-    /// The writing goes on if `owner` is gone.
+    /// Writes the result into both players' ratings and histories, and answers with one of the two callbacks:
+    /// `res` once the player's own record has it. The writing goes on if `owner` is gone. A write that the
+    /// service refuses does not stop the other, and is kept to be sent once more when the service answers.
     void MatchEnd(const Object* owner, NewRatings res, std::function<void()> errorAction, bool playerWin);
+    void KeepResult(KeptResult result);
 
     bool connected = false;
     bool dirtyRank = true;  ///< The rating has still to be posted.
@@ -73,6 +80,18 @@ private:
     bool FoughtRecently(const TolvaneUser& enemy) const;
     void BeginMatch(std::shared_ptr<TolvaneUser> enemy);
 
+    void StartSendingKept();
+    Task RetryKeptResults();
+    bool IsForThisAccount(const KeptResult& result) const;
+    bool HasKeptResults(bool forOpponents = false) const;
+    void StopSendingKept();
+    void SendKeptResults();
+    void SendKeptResult();
+
+    bool sendingKept = false;
+    std::function<void()> heldSearch;  ///< Until the kept results are sent.
+
+    /// What accounts of before were registered with, for a profile that has lost their password.
     std::string autoPassword;
 };
 

@@ -1,7 +1,7 @@
 #include "game/versus/OnlineLink.h"
 
 #include "engine/platform/Platform.h"
-#include "game/versus/TolvaneUser.h"
+#include "game/versus/Game_Services.h"
 
 namespace tolvane {
 namespace {
@@ -29,13 +29,18 @@ struct Application {
     std::string key;
 };
 
-/// Kept once it is made, so that the account still opens if the machine's identity ever changes.
+/// Kept once it is made. A profile whose account was made under an identifier of before keeps the key it was
+/// made with; a new account gets the device's own.
 std::string DeviceKey() {
-    if (std::optional<std::string> kept = Platform::Secrets().Get(kDeviceKeyName)) {
+    const std::optional<std::string> kept = Platform::Secrets().Get(kDeviceKeyName);
+    const std::string login = Platform::Prefs().GetString(Game_Services::kLoginKey);
+    if (kept && !login.empty() && login != Game_Services::GetDeviceID()) {
         return *kept;
     }
     std::string key = online::DeriveDeviceKey(Platform::DeviceId());
-    Platform::Secrets().Set(kDeviceKeyName, key);
+    if (kept != key) {
+        Platform::Secrets().Set(kDeviceKeyName, key);
+    }
     return key;
 }
 

@@ -9,4 +9,9 @@ std::string DeriveDeviceKey(std::string_view deviceIdentifier) {
     return secrets::Digest("tolvane device key 1:" + std::string(deviceIdentifier));
 }
 
+std::string DeriveDevicePassword(std::string_view deviceIdentifier) {
+    // Like the key, fixed for good once accounts depend on it.
+    return secrets::Digest("tolvane device password 1:" + std::string(deviceIdentifier));
+}
+
 }  // namespace tolvane::online

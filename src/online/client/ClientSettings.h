@@ -40,5 +40,7 @@ struct ClientSettings {
 
 /// The secret that ties an account to a device: the same for the same identifier, which it does not reveal.
 std::string DeriveDeviceKey(std::string_view deviceIdentifier);
+/// The password of the account that a device registers for itself, in the same way.
+std::string DeriveDevicePassword(std::string_view deviceIdentifier);
 
 }  // namespace tolvane::online

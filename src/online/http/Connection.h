@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/string.hpp>
 #include <boost/beast/http.hpp>
 
 #include "online/http/Dispatcher.h"
@@ -64,6 +66,11 @@ private:
     }
 
     void Answer() {
+        if (!HasPlainFraming(parser->get())) {
+            keepAlive = false;
+            Write(Refusal(kMalformed, "The request's length is unclear").ToResponse());
+            return;
+        }
         WaitForService();
         // An answer to HEAD has no body; ours has, so it must be the connection's last.
         keepAlive = parser->get().keep_alive() && parser->get().version() > kHttp10 &&
@@ -75,6 +82,21 @@ private:
                 Write(response);
             });
         });
+    }
+
+    /// One length, or chunks alone. Where a body could end in two places, whatever follows it could be
+    /// read as a request that a proxy in front never saw, so the connection ends with its answer.
+    static bool HasPlainFraming(const boost::beast::http::request_header<>& header) {
+        namespace http = boost::beast::http;
+        const std::size_t encodings = header.count(http::field::transfer_encoding);
+        const std::size_t lengths = header.count(http::field::content_length);
+        if (encodings > 0) {
+            return encodings == 1 && lengths == 0 && header.version() > kHttp10 &&
+                   boost::beast::iequals(header[http::field::transfer_encoding], "chunked");
+        }
+        const std::string_view length = header[http::field::content_length];
+        return lengths == 0 ||
+               (lengths == 1 && std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; }));
     }
 
     Request TakeRequest() {

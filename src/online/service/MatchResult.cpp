@@ -1,6 +1,7 @@
 #include "online/service/MatchResult.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "online/protocol/Exchange.h"
 
@@ -9,8 +10,6 @@ namespace {
 
 constexpr std::int64_t kMaxRatingChange = 32;
 constexpr std::int64_t kUnreadableRating = 1500;  // As the game reads one.
-constexpr std::size_t kMaxFights = 10;
-constexpr std::size_t kMaxNameBytes = 96;
 
 std::string TextAt(const Table& table, const char* key) {
     const auto found = table.find(key);
@@ -31,10 +30,8 @@ std::int64_t RatingIn(const Table& table) {
     return found == table.end() ? 0 : ToInteger(found->second).value_or(kUnreadableRating);
 }
 
-/// Cut between characters, so that a huge nickname cannot fill other players' records.
-std::string DisplayName(const Hashtable& player) {
-    const std::string nickname = TextAt(player.appCustomData, kNickNameKey);
-    const std::string& name = nickname.empty() ? player.userName : nickname;
+/// Cut between characters.
+std::string Shortened(const std::string& name) {
     const auto continuesCharacter = [](char byte) { return (byte & 0xC0) == 0x80; };
     std::size_t length = std::min(name.size(), kMaxNameBytes);
     while (length > 0 && continuesCharacter(name[length])) {
@@ -43,11 +40,29 @@ std::string DisplayName(const Hashtable& player) {
     return name.substr(0, length);
 }
 
+std::string DisplayName(const Hashtable& player) {
+    const std::string nickname = TextAt(player.appCustomData, kNickNameKey);
+    return Shortened(nickname.empty() ? player.userName : nickname);
+}
+
 bool HoldsOnly(const Table& table, const char* key) {
     return table.size() == 1 && table.contains(key);
 }
 
 }  // namespace
+
+std::size_t RoomForResults() {
+    using Limits = std::numeric_limits<std::int64_t>;
+    // Every byte of these names is written as an escape, and again when the history is a text in the table.
+    static const std::size_t room =
+        Encode(
+            Table{{kRatingKey, Limits::min()},
+                  {kHistoryKey,
+                   Encode(FightHistory{
+                       {kMaxFights, {std::string(kMaxNameBytes, '\x01'), Limits::min(), Limits::min()}}})}})
+            .size();
+    return room;
+}
 
 MatchResult::MatchResult(const SaveRequest& request, const Hashtable& writer) {
     if (!HoldsOnly(request.customData, kRatingKey) || !HoldsOnly(request.appCustomData, kHistoryKey)) {
@@ -69,6 +84,9 @@ std::int64_t MatchResult::ApplyTo(Hashtable& record) const {
     FightHistory history = HistoryIn(record.appCustomData);
     history.fights.insert(history.fights.begin(), fight);
     history.fights.resize(std::min(history.fights.size(), kMaxFights));
+    for (FightHistory::Fight& kept : history.fights) {  // The owner may have written them, at any length.
+        kept.playerName = Shortened(kept.playerName);
+    }
     record.appCustomData[kHistoryKey] = Encode(history);
 
     const auto inRange = [](std::int64_t rating) { return std::clamp<std::int64_t>(rating, 0, kMaxRating); };

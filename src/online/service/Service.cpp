@@ -8,6 +8,7 @@
 #include "online/service/MatchResult.h"
 #include "online/service/PracticeBases.h"
 #include "online/service/store/Accounts.h"
+#include "online/service/store/Matches.h"
 #include "online/service/store/Schema.h"
 #include "online/service/store/Scores.h"
 
@@ -19,11 +20,24 @@ using namespace std::chrono_literals;
 constexpr auto kTokenLife = 24h;
 constexpr int kFailedLoginBurst = 5;
 constexpr auto kFailedLoginInterval = 60s;
+// Of the logins from one address whose login or device is not an account's.
+constexpr int kStrangerBurst = 30;
+constexpr auto kStrangerInterval = 10s;
+constexpr int kNewAccountBurst = 10;
+constexpr auto kNewAccountInterval = 30s;
 constexpr int kMatchResultBurst = 20;
 constexpr auto kMatchResultInterval = 5s;  // No match, with its screens, is shorter.
+constexpr auto kMatchLife = 1h;
+constexpr std::chrono::seconds kRematchPause = 50s;  // The game's own, from one match to the next.
+constexpr auto kReturnMatchLife = 7 * 24h;
+
+constexpr char kTooBusy[] = "The server is too busy";
+/// The game makes one request at a time; the rest is room for those it gave up waiting for.
+constexpr int kWritesInFlightPerAccount = 4;
 
 constexpr std::size_t kMaxUserNameBytes = 64;
 constexpr std::size_t kMaxSecretBytes = 256;
+constexpr std::size_t kMaxNewRecordBytes = std::size_t{16} * 1024;  // The game's own needs a few hundred.
 constexpr std::size_t kMinDeviceKeyBytes = 16;
 constexpr std::size_t kServiceIdLength = 32;
 constexpr std::int64_t kMaxSearchCount = 20;
@@ -130,7 +144,10 @@ Service::Service(ServiceSettings given)
       database(settings.databaseUrl),
       dice(settings.seed ? *settings.seed : std::random_device()()),
       failedLogins(kFailedLoginBurst, kFailedLoginInterval),
-      matchResults(kMatchResultBurst, kMatchResultInterval) {
+      strangersFrom(kStrangerBurst, kStrangerInterval),
+      newAccounts(kNewAccountBurst, kNewAccountInterval),
+      matchResults(kMatchResultBurst, kMatchResultInterval),
+      writesInFlight(kWritesInFlightPerAccount) {
     const std::string newId =
         settings.seed ? secrets::Digest(std::to_string(*settings.seed)) : secrets::NewToken();
     serviceId = database.Write([&](Sql& sql) {
@@ -159,12 +176,12 @@ void Service::AddPracticeBases() {
 
 const Service::Operation* Service::FindOperation(std::string_view path) {
     static constexpr Operation kOperations[] = {
-        {InfoRequest::kPath, Cost::Read, &Service::Info},
-        {RegisterRequest::kPath, Cost::PasswordHash, &Service::Register},
+        {InfoRequest::kPath, Cost::Instant, &Service::Info},
+        {RegisterRequest::kPath, Cost::NewPasswordHash, &Service::Register},
         {LoginRequest::kPath, Cost::PasswordHash, &Service::Login},
         {LoadRequest::kPath, Cost::Read, &Service::Load},
         {SaveRequest::kPath, Cost::Write, &Service::Save},
-        {SearchRequest::kPath, Cost::Read, &Service::Search},
+        {SearchRequest::kPath, Cost::Write, &Service::Search},  // It makes matches.
         {ScoreRequest::kPath, Cost::Write, &Service::Score},
         {LeaderboardRequest::kPath, Cost::Read, &Service::Leaderboard},
     };
@@ -174,14 +191,27 @@ const Service::Operation* Service::FindOperation(std::string_view path) {
 
 Service::Cost Service::CostOf(const Request& request) {
     const Operation* operation = FindOperation(request.path);
-    return operation ? operation->cost : Cost::Read;
+    return operation ? operation->cost : Cost::Instant;
 }
 
 Response Service::Handle(const Request& request) {
+    return Handle(request, nullptr);
+}
+
+Response Service::HandleWhenBusy(const Request& request) {
+    if (request.path == RegisterRequest::kPath) {
+        return Handle(request, &Service::TellTakenLogin);
+    }
+    return Refusal(kUnavailable, kTooBusy).ToResponse();
+}
+
+Response Service::Handle(const Request& request, Run instead) {
     try {
-        return Route(request);
+        return Route(request, instead);
     } catch (const Refusal& refusal) {
         return refusal.ToResponse();
+    } catch (const Database::Busy&) {
+        throw;  // For `HandleAtOnce`, which no other request reaches.
     } catch (const std::exception& error) {
         if (settings.log) {
             settings.log(request.path + " failed: " + error.what());
@@ -190,13 +220,29 @@ Response Service::Handle(const Request& request) {
     }
 }
 
-Response Service::Route(const Request& request) {
+std::optional<Response> Service::HandleAtOnce(const Request& request) {
+    const Cost cost = CostOf(request);
+    if (cost == Cost::Instant) {
+        return Handle(request);
+    }
+    if (cost != Cost::Read || !database.IsInProcess()) {
+        return std::nullopt;
+    }
+    const Database::NoWaiting noWaiting;
+    try {
+        return Handle(request);
+    } catch (const Database::Busy&) {
+        return std::nullopt;
+    }
+}
+
+Response Service::Route(const Request& request, Run instead) {
     if (const Operation* operation = FindOperation(request.path)) {
         Require(request.method == "POST", kWrongMethod, "Use POST");
         Require(settings.application.empty() || secrets::Same(request.application, settings.application),
                 kUnknownApplication, "The application's id or key is wrong");
         Require(request.body.size() <= kMaxBodyBytes, kTooLarge, "The body is too large");
-        return {.body = (this->*operation->run)(request)};
+        return {.body = (this->*(instead ? instead : operation->run))(request)};
     }
     const auto document = documents.find(request.path);
     Require(request.path == kHealthPath || document != documents.end(), kNotFound,
@@ -216,12 +262,13 @@ std::string Service::Info(const Request& request) {
 std::string Service::Register(const Request& request) {
     auto [credentials, customData, appCustomData] = Decode<RegisterRequest>(request.body);
     RequireWellFormed(credentials);
+    Require(Encode(customData).size() + Encode(appCustomData).size() <= kMaxNewRecordBytes, kTooLarge,
+            "A new account's record is at most 16 KiB");
     const Hashtable record{0, credentials.userName, std::move(customData), std::move(appCustomData)};
 
-    // The insert decides; asking first only saves the hash.
-    const bool taken =
-        database.Read([&](Sql& sql) { return accounts::FindLogin(sql, record.userName).has_value(); });
-    Require(!taken, kLoginTaken, kUserNameTaken);
+    RequireFreeLogin(record.userName);
+    Require(newAccounts.TryTake(request.peer, settings.clock->Now()), kThrottled,
+            "Too many new accounts from this address; try again later");
 
     const accounts::Lock lock{secrets::HashPassword(credentials.password, settings.passwordEffort),
                               secrets::Digest(credentials.deviceKey)};
@@ -232,6 +279,20 @@ std::string Service::Register(const Request& request) {
     });
 }
 
+/// Which a reinstall asks first, and then logs in.
+std::string Service::TellTakenLogin(const Request& request) {
+    const auto registration = Decode<RegisterRequest>(request.body);
+    RequireWellFormed(registration.credentials);
+    RequireFreeLogin(registration.credentials.userName);
+    throw Refusal(kUnavailable, kTooBusy);
+}
+
+/// The insert decides; asking first only saves the hash.
+void Service::RequireFreeLogin(const std::string& login) {
+    const bool taken = database.Read([&](Sql& sql) { return accounts::FindLogin(sql, login).has_value(); });
+    Require(!taken, kLoginTaken, kUserNameTaken);
+}
+
 std::string Service::Login(const Request& request) {
     const UserId id = CheckCredentials(Decode<LoginRequest>(request.body).credentials, request.peer);
     return database.Write([&](Sql& sql) { return OpenSession(sql, RequireRecord(sql, id)); });
@@ -239,17 +300,30 @@ std::string Service::Login(const Request& request) {
 
 UserId Service::CheckCredentials(const Credentials& credentials, const std::string& peer) {
     RequireWellFormed(credentials);
-    // By address too: logins are public, and a stranger's guesses must not lock the owner out.
-    const std::string guesser = credentials.userName + ' ' + peer;
-    Require(failedLogins.TryTake(guesser, settings.clock->Now()), kThrottled,
-            "Too many failed logins; try again in a minute");
+    const auto now = settings.clock->Now();
+    constexpr const char* kTooMany = "Too many failed logins; try again in a minute";
+    constexpr const char* kWrong = "The login, the password or the device is wrong";
 
     const auto found =
         database.Read([&](Sql& sql) { return accounts::FindLogin(sql, credentials.userName); });
-    // The device first, so that a stranger costs the service no password hash.
-    Require(found && secrets::Same(secrets::Digest(credentials.deviceKey), found->second.deviceHash) &&
-                secrets::PasswordMatches(credentials.password, found->second.passwordHash),
-            kLoginFailed, "The login, the password or the device is wrong");
+    // By address too: logins are public, and a stranger's guesses must not lock the owner out.
+    const std::string guesser = credentials.userName + ' ' + peer;
+    if (found) {
+        Require(failedLogins.TryTake(guesser, now), kThrottled, kTooMany);
+    }
+    // The device first, so that a stranger costs the service no password hash. What costs none is counted by
+    // address as well, so that new names bring no new attempts; a player's own device never is, so that
+    // nobody behind the same address can lock them out that way.
+    if (!found || !secrets::Same(secrets::Digest(credentials.deviceKey), found->second.deviceHash)) {
+        if (!strangersFrom.TryTake(peer, now)) {
+            if (found) {
+                failedLogins.Refund(guesser);
+            }
+            throw Refusal(kThrottled, kTooMany);
+        }
+        throw Refusal(kLoginFailed, kWrong);
+    }
+    Require(secrets::PasswordMatches(credentials.password, found->second.passwordHash), kLoginFailed, kWrong);
     failedLogins.Refund(guesser);
     return found->first;
 }
@@ -276,8 +350,17 @@ std::string Service::Load(const Request& request) {
     }));
 }
 
+// On PostgreSQL one account's writes queue for its row, each holding one of the few connections meanwhile.
+InFlight::Ticket Service::AdmitWrite(const Request& request) {
+    const UserId caller = database.Read([&](Sql& sql) { return Caller(sql, request); });
+    auto ticket = writesInFlight.TryEnter(std::to_string(caller));
+    Require(ticket.has_value(), kThrottled, kTooManyWritesUnderWay);
+    return std::move(*ticket);
+}
+
 std::string Service::Save(const Request& request) {
     auto save = Decode<SaveRequest>(request.body);
+    const InFlight::Ticket admitted = AdmitWrite(request);
     return Encode(database.Write([&](Sql& sql) {
         const UserId caller = Caller(sql, request);
         return caller == save.id ? SaveOwnRecord(sql, std::move(save)) : SaveMatchResult(sql, caller, save);
@@ -286,12 +369,25 @@ std::string Service::Save(const Request& request) {
 
 StoredRecord Service::SaveMatchResult(Sql& sql, UserId writer, const SaveRequest& save) {
     const MatchResult result(save, Unpack(RequireRecord(sql, writer)));
-    Require(matchResults.TryTake(std::to_string(writer), settings.clock->Now()), kThrottled,
+    const auto now = settings.clock->Now();
+    Require(matchResults.TryTake(std::to_string(writer), now), kThrottled,
             "Too many matches in too short a time");
 
+    // Both, in one order, so that two players settling against each other at once take turns.
+    accounts::Hold(sql, std::min(writer, save.id));
+    accounts::Hold(sql, std::max(writer, save.id));
+    Require(matches::Settle(sql, writer, save.id, now, kRematchPause), kForbidden,
+            "There is no match to settle against this player: a search makes one, for one result");
     Hashtable record = LoadToChange(sql, save.id);
     const std::int64_t rating = result.ApplyTo(record);
-    if (!accounts::CanLogIn(sql, record.id)) {  // A practice base, which will never report its own.
+    const bool canLogIn = accounts::CanLogIn(sql, record.id);
+    // The one who lost sees the fight with a revenge button, whichever of the two searched.
+    if (result.Score() < 0 && canLogIn) {
+        matches::AllowReturn(sql, record.id, writer, now, now + kReturnMatchLife);
+    } else if (result.Score() > 0) {
+        matches::AllowReturn(sql, writer, record.id, now, now + kReturnMatchLife);
+    }
+    if (!canLogIn) {  // A practice base, which will never report its own.
         scores::Set(sql, kRatingLeaderboard, record.id, rating);
     }
     return accounts::Update(sql, record);
@@ -301,19 +397,34 @@ std::string Service::Search(const Request& request) {
     const auto search = Decode<SearchRequest>(request.body);
     Require(search.count >= 1 && search.count <= kMaxSearchCount, kMalformed, "'count' must be from 1 to 20");
     const auto window = WindowOf(search.conditions);
-    return Encode(database.Read([&](Sql& sql) {
-        SearchReply<StoredRecord> reply;
-        for (const UserId id : accounts::PickRandom(sql, window, Caller(sql, request), search.count, dice)) {
-            reply.users.push_back(RequireRecord(sql, id));
+    UserId caller = 0;
+    std::vector<UserId> found;
+    const auto reply = database.Read([&](Sql& sql) {
+        caller = Caller(sql, request);
+        found = accounts::PickRandom(sql, window, caller, search.count, dice);
+        // As the game itself counts them, once it has forgotten them on a restart: misses.
+        std::erase_if(found,
+                      [&](UserId id) { return matches::Paused(sql, caller, id, settings.clock->Now()); });
+        SearchReply<StoredRecord> users;
+        for (const UserId id : found) {
+            users.users.push_back(RequireRecord(sql, id));
         }
-        return reply;
-    }));
+        return users;
+    });
+    // Apart from the reads, which would otherwise all wait for the one writer.
+    database.Write([&](Sql& sql) {
+        const auto now = settings.clock->Now();
+        matches::ForgetExpired(sql, now);
+        matches::Make(sql, caller, found, now, now + kMatchLife);
+    });
+    return Encode(reply);
 }
 
 std::string Service::Score(const Request& request) {
     const auto report = Decode<ScoreRequest>(request.body);
     RequireLeaderboard(report.leaderboard);
     const std::int64_t score = RequireInteger(report.score);
+    const InFlight::Ticket admitted = AdmitWrite(request);
     database.Write([&](Sql& sql) { scores::Set(sql, report.leaderboard, Caller(sql, request), score); });
     return Encode(EmptyReply());
 }

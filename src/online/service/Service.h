@@ -10,12 +10,16 @@
 #include "online/protocol/Exchange.h"
 #include "online/protocol/Messages.h"
 #include "online/service/Dice.h"
+#include "online/service/InFlight.h"
 #include "online/service/Secrets.h"
 #include "online/service/ServiceClock.h"
 #include "online/service/Throttle.h"
 #include "online/service/sql/Database.h"
 
 namespace tolvane::online {
+
+/// Why a write beyond what one player may have under way is turned away.
+inline constexpr char kTooManyWritesUnderWay[] = "Too many of this player's writes are under way";
 
 struct ServiceSettings {
     std::string databaseUrl;
@@ -35,7 +39,8 @@ struct ServiceSettings {
 class Service {
 public:
     /// What a request mostly waits for, so that a listener can keep slow ones out of the way of quick ones.
-    enum class Cost { Read, Write, PasswordHash };
+    /// `Instant` asks nothing of the database.
+    enum class Cost { Instant, Read, Write, PasswordHash, NewPasswordHash };
 
     /// Opens and migrates the database; throws when that, or reading the content, fails.
     explicit Service(ServiceSettings settings);
@@ -43,19 +48,29 @@ public:
     static Cost CostOf(const Request& request);
     /// Answers every request, if only with an error, and not before its changes are durable.
     Response Handle(const Request& request);
+    /// What a request that finds no room in its lane is told at once: a registration of a login that is
+    /// taken learns so, as a reinstall asks that first and then logs in; any other, that the server is busy.
+    Response HandleWhenBusy(const Request& request);
+    /// The answer, if it takes no wait: for a request that asks nothing of the database, or a read from one
+    /// in this process that has a connection free. None for the rest, which `Handle` must answer.
+    std::optional<Response> HandleAtOnce(const Request& request);
 
 private:
+    using Run = std::string (Service::*)(const Request&);
     struct Operation {
         std::string_view path;
         Cost cost;
-        std::string (Service::*run)(const Request&);
+        Run run;
     };
 
     static const Operation* FindOperation(std::string_view path);
-    Response Route(const Request& request);
+    Response Handle(const Request& request, Run instead);
+    Response Route(const Request& request, Run instead);
 
     std::string Info(const Request& request);
     std::string Register(const Request& request);
+    std::string TellTakenLogin(const Request& request);
+    void RequireFreeLogin(const std::string& login);
     std::string Login(const Request& request);
     std::string Load(const Request& request);
     std::string Save(const Request& request);
@@ -66,6 +81,7 @@ private:
     UserId CheckCredentials(const Credentials& credentials, const std::string& peer);
     std::string OpenSession(Sql& sql, StoredRecord user);
     UserId Caller(Sql& sql, const Request& request) const;
+    InFlight::Ticket AdmitWrite(const Request& request);
     StoredRecord SaveMatchResult(Sql& sql, UserId writer, const SaveRequest& save);
     void AddPracticeBases();
 
@@ -74,7 +90,10 @@ private:
     Database database;
     Dice dice;
     Throttle failedLogins;
+    Throttle strangersFrom;
+    Throttle newAccounts;
     Throttle matchResults;
+    InFlight writesInFlight;
     std::string serviceId;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/DeviceId.h"
 #include "engine/platform/Platform.h"
 
 namespace tolvane::engine {
@@ -27,6 +28,20 @@ TEST(KeyringTest, CredentialsMoveThereAndLeaveNoFile) {
     EXPECT_EQ(later.Get("password"), "secret");
     EXPECT_EQ(later.Get("old"), "from the file");
     EXPECT_EQ(Credentials(other.Path(), true).Get("password"), std::nullopt);
+}
+
+TEST(KeyringTest, TheDeviceSecretLivesThereForEveryProfile) {
+    if (!std::getenv("TOLVANE_TEST_KEYRING")) {
+        GTEST_SKIP() << "run it through with-keyring, so that it stays out of your own keyring";
+    }
+    const TemporaryFolder home;
+    const std::string secret = KeptDeviceSecret(home.Path() / "one", /*useKeyring=*/true);
+    EXPECT_EQ(secret.size(), 64u);
+    EXPECT_FALSE(fs::exists(home.Path() / "one"));
+    EXPECT_EQ(KeptDeviceSecret(home.Path() / "two", true), secret);
+    // A run that could not reach the keyring makes a file, and the next that can finds the account again.
+    EXPECT_NE(KeptDeviceSecret(home.Path() / "two", false), secret);
+    EXPECT_EQ(KeptDeviceSecret(home.Path() / "two", true), secret);
 }
 
 }  // namespace

@@ -12,6 +12,19 @@ protected:
         GoOnline();
     }
 
+    /// Registers a record by hand, as the account that the profile logs in to from then on.
+    void MakeTheProfilesAccount(const std::shared_ptr<TolvaneUser>& user) {
+        online::OnlineClient& client = OnlineLink::Client();
+        client.Connect();
+        ASSERT_TRUE(RunUntil([&] { return client.isInitialized(); }));
+        bool saved = false;
+        user->Save(client, services.Lifetime(), [&](bool success, const std::string&) { saved = success; });
+        ASSERT_TRUE(RunUntil([&] { return saved; }));
+        Platform::Prefs().SetString("LoginUsername", user->userName);
+        Platform::Prefs().SetString("LoginService", client.serviceId());
+        Platform::Secrets().Set("LoginPassword", user->password);
+    }
+
     Game_Services& services = *Data().gameServices;
 };
 
@@ -50,22 +63,42 @@ TEST_F(AccountTest, ASecondRunAReinstallAndALoginFromElsewhereAllReachTheSameAcc
     EXPECT_EQ(services.playerUser->id, id);
 }
 
+TEST_F(AccountTest, ANewAccountOpensOnlyWithTheDevicesOwnSecretsAndOneOfBeforeKeepsItsOwn) {
+    GoOnline();
+    const std::string password = Platform::Secrets().Get("LoginPassword").value();
+    EXPECT_GE(password.size(), 32u);
+    EXPECT_NE(password, "48151") << "the setting that every account of before shared";
+    EXPECT_EQ(Platform::Secrets().Get("DeviceKey"), online::DeriveDeviceKey(Platform::DeviceId()));
+
+    // A profile from before: its login, the shared password, and a key from another identifier.
+    Platform::Secrets().Set("DeviceKey", online::DeriveDeviceKey("an identifier of before"));
+    Platform::Prefs().SetString("LoginUsername", "ACCOUNTOFOLD");
+    Runtime::Provide<OnlineLink>();
+    services.connected = false;
+    const auto old = std::make_shared<TolvaneUser>();
+    old->userName = "ACCOUNTOFOLD";
+    old->password = "48151";
+    MakeTheProfilesAccount(old);
+    GoOnline();
+    EXPECT_EQ(services.playerUser->id, old->id);
+
+    // Without its login, the profile's next account is the device's own again.
+    Platform::Prefs().DeleteAll();
+    Runtime::Provide<OnlineLink>();
+    ConnectAgain();
+    EXPECT_EQ(services.playerUser->userName, Game_Services::GetDeviceID());
+    EXPECT_EQ(Platform::Secrets().Get("DeviceKey"), online::DeriveDeviceKey(Platform::DeviceId()));
+}
+
 TEST_F(AccountTest, ARecordThatLacksItsBaseGetsOneAtTheLogin) {
-    online::OnlineClient& client = OnlineLink::Client();
-    client.Connect();
-    ASSERT_TRUE(RunUntil([&] { return client.isInitialized(); }));
     const auto made = std::make_shared<TolvaneUser>();
     made->userName = "MADEBYHAND01";
     made->password = "its own password";
     made->SetAvatarID(3);
     made->SetNickName("Ann");
     made->appCustomData.erase(TolvaneUser::kPlayerDataKey);
-    bool saved = false;
-    made->Save(client, services.Lifetime(), [&](bool success, const std::string&) { saved = success; });
-    ASSERT_TRUE(RunUntil([&] { return saved; }));
-    Platform::Prefs().SetString("LoginUsername", made->userName);
-    Platform::Prefs().SetString("LoginService", client.serviceId());
-    Platform::Secrets().Set("LoginPassword", made->password);
+    MakeTheProfilesAccount(made);
+    online::OnlineClient& client = OnlineLink::Client();
 
     GoOnline();
     ASSERT_EQ(services.playerUser->id, made->id);

@@ -1,27 +1,57 @@
 #include "game/ui/battle/GUI.h"
+#include "online/service/sql/Sql.h"
 #include "tests/game/versus/VersusTest.h"
 #include "tests/online/rig/Deployment.h"
 
 namespace tolvane {
 namespace {
 
+using online::rig::Backend;
 using testing::ElementsAre;
 using testing::FieldsAre;
 
-/// The player and one rival, on a real server.
+/// The player and one rival, on a real server, or on the service built into the game.
 class MatchTest : public VersusTest {
 protected:
-    MatchTest() {
-        Runtime::Provide<OnlineLink>(deployment.servers[0].Address());
+    static constexpr int kMostFound = 20;
+
+    explicit MatchTest(Backend backend = Backend::ServerOnSqlite)
+        : deployment(backend),
+          database(backend == Backend::BuiltIn ? profile.Path() / "service.db"
+                                               : deployment.folder.path / "online.db"),
+          rivalClient(RivalSettings(backend)) {
+        if (backend == Backend::BuiltIn) {
+            device.emplace(PlatformOptions{.profile = profile.Path()});
+            Runtime::Provide<OnlineLink>();
+        } else {
+            Runtime::Provide<OnlineLink>(deployment.servers[0].Address());
+        }
         GoOnline();
         rivalClient.SetUserType<TolvaneUser>();
-        rival->userName = "RIVAL";
+        NewRival("RIVAL");
+    }
+
+    void NewRival(const std::string& login) {
+        rival = std::make_shared<TolvaneUser>();
+        rival->userName = login;
         rival->password = "12345";
         rival->SetNickName("Rival");
         SaveRival();
     }
 
-    static online::ClientSettings InLockstep(online::ClientSettings settings) {
+    static std::vector<online::CustomDataCondition> RatingOf(const TolvaneUser& user) {
+        using enum online::CustomDataCondition::Operator;
+        const std::string rating = std::to_string(user.rating());
+        return {{TolvaneUser::kRatingKey, GreaterOrEqual, rating},
+                {TolvaneUser::kRatingKey, LowerOrEqual, rating}};
+    }
+
+    /// On the built-in service the rival's client reaches the game's own database.
+    online::ClientSettings RivalSettings(Backend backend) {
+        online::ClientSettings settings = deployment.NextClient("rival");
+        if (backend == Backend::BuiltIn) {
+            settings.databaseFile = database;
+        }
         settings.lockstep.emplace();
         return settings;
     }
@@ -69,15 +99,52 @@ protected:
         return ratings;
     }
 
-    /// The rival as a search would have brought them, some time ago.
+    /// The rival as a search brought them, some time ago: the service takes results only of the matches it
+    /// made.
     void FaceRival() {
+        // Practice bases may share the rating, and every one a search returns is matched.
+        bool found = false;
+        online::OnlineUser::Random(OnlineLink::Client(), RatingOf(*rival), kMostFound, Gateway().Lifetime(),
+                                   [&](const online::OnlineUser::List& users) {
+                                       found = std::ranges::any_of(
+                                           users, [&](const auto& user) { return user->id == rival->id; });
+                                   });
+        ASSERT_TRUE(RunUntil([&] { return found; }));
         Gateway().enemyrUser = std::make_shared<TolvaneUser>();
         Gateway().enemyrUser->FromUser(*rival);
     }
 
-    online::rig::Deployment deployment{online::rig::Backend::ServerOnSqlite};
-    online::OnlineClient rivalClient{InLockstep(deployment.NextClient("rival"))};
+    /// From now on the database fails every write into this player's record, or no longer.
+    void RefuseWritesInto(online::UserId id, bool refused) {
+        online::Sql sql("sqlite://" + database.string());
+        sql.Execute("CREATE TABLE IF NOT EXISTS refused (id INTEGER PRIMARY KEY)");
+        sql.Execute(
+            "CREATE TRIGGER IF NOT EXISTS refuse BEFORE UPDATE ON accounts "
+            "WHEN OLD.id IN (SELECT id FROM refused) BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        if (refused) {
+            sql.Execute("INSERT INTO refused (id) VALUES (:id)", id);
+        } else {
+            sql.Execute("DELETE FROM refused WHERE id = :id", id);
+        }
+    }
+
+    /// Wins a match at 3000 against 3000 while the database refuses the writes into one record, and is back
+    /// in the menu.
+    void WinWhileRefusing(online::UserId refused) {
+        SetRatings(3000, 3000);
+        RefuseWritesInto(refused, true);
+        OpenBase();
+        SearchAndEnterBattle();
+        GUI::inst->LeavePvPBattle(true, 0);
+        ASSERT_TRUE(RunUntil([] { return InScene("Menu"); }));
+    }
+
+    TemporaryFolder profile;
+    online::rig::Deployment deployment;
+    std::filesystem::path database;
+    online::OnlineClient rivalClient;
     std::shared_ptr<TolvaneUser> rival = std::make_shared<TolvaneUser>();
+    std::optional<Platform> device;
 };
 
 TEST_F(MatchTest, RatingsMoveByTheEloRuleAndBothHistoriesKeepTheUnclampedScore) {
@@ -90,7 +157,8 @@ TEST_F(MatchTest, RatingsMoveByTheEloRuleAndBothHistoriesKeepTheUnclampedScore) 
                  {1200, 1000, false, 1176, 1024, -24},
                  {0, 0, false, 0, 16, -16},
                  {9990, 10'000, true, 10'000, 9984, 16}};
-    for (const auto& [mine, theirs, won, myNew, theirNew, score] : cases) {
+    for (int number = 0; const auto& [mine, theirs, won, myNew, theirNew, score] : cases) {
+        NewRival("RIVAL" + std::to_string(++number));  // No two matches against one opponent in 50 s.
         SetRatings(mine, theirs);
         FaceRival();
         Gateway().dirtyRank = false;
@@ -108,6 +176,8 @@ TEST_F(MatchTest, FightsThatHappenedMeanwhileAreNotOverwritten) {
     FaceRival();
     rival->SetRating(1000);
     SaveRival();
+    online::OnlineUser::Random(rivalClient, RatingOf(Me()), 1, rival, nullptr);
+    rivalClient.Pump(0);
     const auto victim = std::make_shared<TolvaneUser>();
     victim->id = Me().id;
     victim->SetFightsHistory({.fights = {{.playerID = rival->id, .score = -30}}});
@@ -172,13 +242,18 @@ TEST_F(MatchTest, AWholeRoundEndsInTheHistoryAndOnTheLeaderboard) {
     EXPECT_FALSE(Shows("Rival")) << "the rows of the history are gone";
 }
 
-TEST_F(MatchTest, WithTheServerGoneTheResultScreenStillReturnsToTheMenu) {
+TEST_F(MatchTest, WithTheServerGoneTheResultScreenReturnsToTheMenuAndTheResultFollowsLater) {
     OpenBase();
     SearchAndEnterBattle();
     deployment.servers[0].Kill();
     GUI::inst->LeavePvPBattle(true, 0);
     EXPECT_TRUE(RunUntil([] { return InScene("Menu"); }));
-    EXPECT_EQ(Me().rating(), 0);
+    Run(30s);
+    deployment.servers[0].Start();
+    Run(12s);
+    EXPECT_EQ(Stored().rating(), 16);
+    EXPECT_THAT(Me().fightsHistory().fights, ElementsAre(FieldsAre("Rival", rival->id, 16)));
+    EXPECT_THAT(StoredRival().fightsHistory().fights, ElementsAre(FieldsAre(Me().userName, Me().id, -16)));
 }
 
 TEST_F(MatchTest, RevengeStartsAMatchOnlyAgainstSomeoneElseWhoExists) {
@@ -198,6 +273,11 @@ TEST_F(MatchTest, AHostileRecordCanBeFoughtAndListed) {
         crowd.pB.emplace_back(i % 120 - 5, Vec3{0, 0.5f, 0}, kOne * 1e30f);
     }
     for (const std::string& layout : {std::string("{\"pB\":[{"), ToJson(crowd)}) {
+        if (rival->fightsHistory().fights.Count() > 0) {  // A new one, as there is no rematch within 50 s.
+            rival->SetRating(5000);
+            SaveRival();
+            NewRival("RIVAL2");
+        }
         rival->appCustomData[TolvaneUser::kPlayerDataKey] = layout;
         rival->appCustomData[TolvaneUser::kHistoryKey] = "[[[";
         rival->SetNickName("<size=900%>{0}" + std::string(10'000, 'W'));
@@ -218,6 +298,135 @@ TEST_F(MatchTest, AHostileRecordCanBeFoughtAndListed) {
         ASSERT_TRUE(RunUntil([&] { return Shows("+16") && Shows(shown); }));
         ASSERT_TRUE(RunUntil([] { return InScene("Menu"); }));
         EXPECT_EQ(StoredRival().fightsHistory().fights.Count(), 1);
+    }
+}
+
+class RefusedResultTest : public MatchTest, public testing::WithParamInterface<Backend> {
+protected:
+    RefusedResultTest() : MatchTest(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, RefusedResultTest, testing::Values(Backend::BuiltIn, Backend::ServerOnSqlite),
+                         [](const auto& info) { return online::rig::NameOf(info.param); });
+
+/// One match each, in fixtures of their own: the service makes no second match with one opponent so soon.
+class RefusedRecordTest : public MatchTest, public testing::WithParamInterface<std::tuple<Backend, bool>> {
+protected:
+    RefusedRecordTest()
+        : MatchTest(std::get<Backend>(GetParam())), rivalRefused(std::get<bool>(GetParam())) {}
+
+    const bool rivalRefused;
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, RefusedRecordTest,
+                         testing::Combine(testing::Values(Backend::BuiltIn, Backend::ServerOnSqlite),
+                                          testing::Bool()),
+                         [](const auto& info) {
+                             return online::rig::NameOf(std::get<Backend>(info.param)) +
+                                    (std::get<bool>(info.param) ? "TheRivals" : "TheOwn");
+                         });
+
+TEST_P(RefusedRecordTest, EachRecordGetsItsResultWhenTheOtherIsRefusedAndARefusedOneFollowsOnce) {
+    const online::UserId refused = rivalRefused ? rival->id : Me().id;
+    ASSERT_NO_FATAL_FAILURE(WinWhileRefusing(refused));
+    EXPECT_EQ(Stored().rating(), rivalRefused ? 3016 : 3000);
+    EXPECT_EQ(StoredRival().rating(), rivalRefused ? 3000 : 2984);
+
+    RefuseWritesInto(refused, false);
+    Run(12s);
+    EXPECT_EQ(Stored().rating(), 3016);
+    EXPECT_EQ(StoredRival().rating(), 2984);
+    EXPECT_THAT(Me().fightsHistory().fights, ElementsAre(FieldsAre("Rival", rival->id, 16)));
+    EXPECT_THAT(rival->fightsHistory().fights, ElementsAre(FieldsAre(Me().userName, Me().id, -16)));
+    EXPECT_FALSE(Platform::Prefs().Has("KeptResults"));
+}
+
+TEST_P(RefusedResultTest, ASearchWaitsUntilAResultKeptForAnOpponentIsSent) {
+    ASSERT_NO_FATAL_FAILURE(WinWhileRefusing(rival->id));
+    RefuseWritesInto(rival->id, false);
+    // A search forgets the matches that the one before made, and the service takes a result only for those.
+    std::optional<int> rivalWhenAnswered;
+    Gateway().SearchEnemy(
+        &Gateway(), [&](bool) { rivalWhenAnswered = StoredRival().rating(); }, 32);
+    ASSERT_TRUE(RunUntil([&] { return rivalWhenAnswered.has_value(); }, 30s));
+    EXPECT_EQ(*rivalWhenAnswered, 2984);
+    EXPECT_EQ(Stored().rating(), 3016);
+}
+
+TEST_P(RefusedResultTest, AResultRefusedTwiceIsDropped) {
+    ASSERT_NO_FATAL_FAILURE(WinWhileRefusing(rival->id));
+    Run(12s);
+    RefuseWritesInto(rival->id, false);
+    Run(30s);
+    EXPECT_EQ(StoredRival().rating(), 3000);
+    EXPECT_TRUE(rival->fightsHistory().fights.empty());
+    EXPECT_EQ(Stored().rating(), 3016);
+    EXPECT_FALSE(Platform::Prefs().Has("KeptResults"));
+}
+
+TEST_P(RefusedResultTest, WhatAnEarlierRunKeptIsSentAfterTheNextLogin) {
+    SetRatings(3000, 3000);
+    KeptResults kept;
+    kept.Add({.service = OnlineLink::Client().serviceId(),
+              .writer = Me().id,
+              .id = Me().id,
+              .rating = 3016,
+              .ratingWas = 3000,
+              .fight = {"Rival", rival->id, 16}});
+    kept.Add({.service = "another service", .writer = Me().id, .id = Me().id, .rating = 1});
+    kept.Store();
+    Gateway().connected = false;
+    GoOnline();
+    Run(12s);
+    EXPECT_EQ(Stored().rating(), 3016);
+    EXPECT_THAT(Me().fightsHistory().fights, ElementsAre(FieldsAre("Rival", rival->id, 16)));
+    EXPECT_EQ(KeptResults::Load().results.size(), 1u) << "the other service's stays for that service";
+}
+
+TEST_P(RefusedResultTest, AnOwnResultWhoseAnswerWasLostIsAppliedOnlyIfItDidNotGetThere) {
+    const Fight won{"Rival", rival->id, 16};
+    const Fight defence{"Other", rival->id + 1, -10};
+    struct Case {
+        const char* what;
+        std::vector<Fight> before;  ///< The history that the result was written over.
+        int stored;
+        std::vector<Fight> storedFights;
+        int expected;
+        std::vector<Fight> expectedFights;
+    };
+    const std::vector<Case> cases = {
+        {"it got there", {}, 3016, {won}, 3016, {won}},
+        {"it got there, and a defence since", {}, 3006, {defence, won}, 3006, {defence, won}},
+        {"it did not, and a defence since", {}, 2990, {defence}, 3006, {won, defence}},
+        {"it did not, after the same fight twice", {won, won}, 3000, {won, won}, 3016, {won, won, won}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        TolvaneUser written;
+        written.SetFightsHistory({.fights = List<Fight>(each.before.begin(), each.before.end())});
+        History withWin = written.fightsHistory();
+        withWin.Add(won);
+        written.SetFightsHistory(std::move(withWin));
+        Me().SetRating(each.stored);
+        Me().SetFightsHistory({.fights = List<Fight>(each.storedFights.begin(), each.storedFights.end())});
+        Upload();
+        KeptResults kept;
+        kept.Add({.service = OnlineLink::Client().serviceId(),
+                  .writer = Me().id,
+                  .id = Me().id,
+                  .rating = 3016,
+                  .history = online::ToText(written.appCustomData.at(TolvaneUser::kHistoryKey)),
+                  .ratingWas = 3000,
+                  .fight = won});
+        kept.Store();
+        Gateway().connected = false;
+        GoOnline();
+        Run(12s);
+        EXPECT_EQ(Stored().rating(), each.expected);
+        EXPECT_EQ(
+            ToJson(Me().fightsHistory()),
+            ToJson(History{.fights = List<Fight>(each.expectedFights.begin(), each.expectedFights.end())}));
+        EXPECT_FALSE(Platform::Prefs().Has("KeptResults"));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <deque>
 #include <thread>
 #include <vector>
@@ -22,6 +23,12 @@ using namespace std::chrono_literals;
 constexpr int kThreads = 2;
 constexpr auto kPatience = 8s;  // As long as the game waits.
 
+std::string RequestText(const online::Request& request) {
+    return fmt::format(
+        "{} {} HTTP/1.1\r\nHost: localhost\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
+        request.method, request.path, request.token, request.body.size(), request.body);
+}
+
 /// One thread's share of the load.
 struct Share {
     asio::io_context context{1};
@@ -33,8 +40,8 @@ struct Share {
 /// One connection, which asks again as soon as it is answered and stops at its first failure.
 class Caller {
 public:
-    Caller(Share& share, int port, const RequestSource& nextRequest)
-        : share(share), nextRequest(nextRequest), socket(share.context) {
+    Caller(Share& share, int port, const RequestSource& nextRequest, int number, int count)
+        : share(share), nextRequest(nextRequest), number(number), count(count), socket(share.context) {
         socket.connect({asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(port)});
         socket.set_option(tcp::no_delay(true));
     }
@@ -46,10 +53,8 @@ public:
 
 private:
     void Ask() {
-        const online::Request request = nextRequest(share.random);
-        const std::string text = fmt::format(
-            "{} {} HTTP/1.1\r\nHost: localhost\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
-            request.method, request.path, request.token, request.body.size(), request.body);
+        const online::Request request = nextRequest(share.random, number, count);
+        const std::string text = RequestText(request);
         ++share.sent;
         answer.clear();
         asked = Clock::now();
@@ -89,6 +94,8 @@ private:
 
     Share& share;
     const RequestSource& nextRequest;
+    const int number;
+    const int count;
     tcp::socket socket;
     Clock::time_point end;
     Clock::time_point asked;
@@ -108,6 +115,7 @@ Measurement Summarise(const std::array<Share, kThreads>& shares, std::chrono::du
         return latenciesMs.empty() ? 0 : latenciesMs[latenciesMs.size() * percent / 100];
     };
     return {.perSecond = static_cast<double>(latenciesMs.size()) / elapsed.count(),
+            .succeeded = std::ssize(latenciesMs),
             .medianMs = percentile(50),
             .p99Ms = percentile(99),
             .errors = sent - std::ssize(latenciesMs)};
@@ -120,7 +128,7 @@ Measurement GenerateLoad(int port, int connections, std::chrono::duration<double
     std::array<Share, kThreads> shares;
     std::deque<Caller> callers;
     for (int i = 0; i < connections; ++i) {
-        callers.emplace_back(shares[i % kThreads], port, nextRequest);
+        callers.emplace_back(shares[i % kThreads], port, nextRequest, i, connections);
     }
 
     const auto start = Clock::now();
@@ -135,6 +143,27 @@ Measurement GenerateLoad(int port, int connections, std::chrono::duration<double
     }
     threads.clear();
     return Summarise(shares, Clock::now() - start);
+}
+
+online::Response Exchange(int port, const online::Request& request) {
+    asio::io_context context{1};
+    tcp::socket socket(context);
+    socket.connect({asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(port)});
+    asio::write(socket, asio::buffer(RequestText(request)));
+    socket.shutdown(tcp::socket::shutdown_send);
+    std::string answer;
+    std::array<char, 4096> chunk{};
+    boost::system::error_code error;
+    while (!error) {
+        answer.append(chunk.data(), socket.read_some(asio::buffer(chunk), error));
+    }
+    constexpr std::string_view kBlankLine = "\r\n\r\n";
+    const std::size_t headEnd = answer.find(kBlankLine);
+    if (!answer.starts_with("HTTP/1.1 ") || headEnd == std::string::npos) {
+        return {.status = 0};
+    }
+    return {.status = std::atoi(answer.c_str() + std::string_view("HTTP/1.1 ").size()),
+            .body = answer.substr(headEnd + kBlankLine.size())};
 }
 
 }  // namespace tolvane::bench

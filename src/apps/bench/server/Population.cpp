@@ -78,11 +78,16 @@ std::string Population::TokenOf(UserId id) const {
     return tokenPrefix + std::to_string(id);
 }
 
-Request Population::NextRequest(Traffic traffic, std::mt19937_64& random) const {
+Request Population::NextRequest(Traffic traffic, std::mt19937_64& random, int caller, int callers) const {
     const auto roll = [&random](std::int64_t lowest, std::int64_t highest) {
         return std::uniform_int_distribution(lowest, highest)(random);
     };
-    const UserId player = roll(1, size);
+    // The others are numbered from 0: this connection's are its number and every `callers`th after it.
+    const std::int64_t others = size - 1;
+    const std::int64_t first = caller % others;
+    const UserId player = traffic == Traffic::OneAccountSaves
+                              ? 1
+                              : 2 + first + callers * roll(0, (others - 1 - first) / callers);
     const std::int64_t rating = roll(0, kHighestRating);
     const std::int64_t lastRank = roll(1, kPages) * kPageLength;
     const auto post = [&](const auto& message) {
@@ -95,6 +100,7 @@ Request Population::NextRequest(Traffic traffic, std::mt19937_64& random) const 
                 SearchRequest{{{kRatingKey, Operator::GreaterOrEqual, std::to_string(rating - kSearchReach)},
                                {kRatingKey, Operator::LowerOrEqual, std::to_string(rating + kSearchReach)}}});
         case Traffic::Save:
+        case Traffic::OneAccountSaves:
             return post(SaveRequest{.id = player, .appCustomData = {{kPlayerDataKey, PlayerData(rating)}}});
         case Traffic::Score: return post(ScoreRequest{kRatingLeaderboard, std::to_string(rating)});
         case Traffic::Page:

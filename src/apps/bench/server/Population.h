@@ -11,8 +11,9 @@
 
 namespace tolvane::bench {
 
-/// `Mixed` is searches, saves, scores and pages in equal parts.
-enum class Traffic { Health, Read, Search, Save, Score, Page, Mixed };
+/// `Mixed` is searches, saves, scores and pages in equal parts; `OneAccountSaves` is the first player saving
+/// their own base over and over.
+enum class Traffic { Health, Read, Search, Save, Score, Page, Mixed, OneAccountSaves };
 
 /// Made-up players, each with a base, a history, a score and a session, and the requests they send. They are
 /// put straight into the database, because a million password hashes would take a day.
@@ -24,8 +25,10 @@ public:
     void GrowTo(std::int64_t accounts);
     std::int64_t Size() const { return size; }
 
-    /// From any of the players, evenly. Any thread may call this.
-    online::Request NextRequest(Traffic traffic, std::mt19937_64& random) const;
+    /// From any of the players that speak on connection `caller` of `callers`, evenly. As in the game, no two
+    /// connections speak for one player, while there are enough players; the first player speaks only in
+    /// `OneAccountSaves`. Any thread may call this.
+    online::Request NextRequest(Traffic traffic, std::mt19937_64& random, int caller, int callers) const;
 
 private:
     void Add(online::UserId id);

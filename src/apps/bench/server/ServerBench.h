@@ -9,6 +9,7 @@ struct ServerBenchOptions {
     std::int64_t accounts = 100'000;
     std::string databaseUrl;
     double secondsPerRun = 2;
+    bool floods = false;
 };
 
 /// Starts a server on loopback, loads it first with a small population and then with the whole, and prints

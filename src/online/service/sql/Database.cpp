@@ -8,6 +8,8 @@ namespace {
 /// Leaves room for five servers within PostgreSQL's default of 100.
 constexpr int kMaxConnections = 16;
 
+thread_local bool mayWait = true;
+
 void InTransaction(Sql& sql, const std::function<void(Sql&)>& work) {
     sql.Execute("BEGIN");
     try {
@@ -38,6 +40,12 @@ std::exception_ptr InSavepoint(Sql& sql, const std::function<void(Sql&)>& work) 
 }
 
 }  // namespace
+
+Database::NoWaiting::NoWaiting() : before(std::exchange(mayWait, false)) {}
+
+Database::NoWaiting::~NoWaiting() {
+    mayWait = before;
+}
 
 Database::Database(std::string url) : url(std::move(url)), dialect(DialectOf(this->url)) {
     if (dialect == Dialect::Sqlite) {
@@ -144,6 +152,9 @@ void Database::WithConnection(const Work& work) {
 /// None is leave to open a new one.
 std::unique_ptr<Sql> Database::Borrow() {
     std::unique_lock lock(poolMutex);
+    if (!mayWait && lent >= kMaxConnections) {
+        throw Busy();
+    }
     returned.wait(lock, [this] { return lent < kMaxConnections; });
     ++lent;
     if (idle.empty()) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -19,7 +20,28 @@ namespace tolvane::online {
 /// Lends connections to any number of threads, and makes their writes atomic and durable.
 class Database {
 public:
+    /// Thrown, before any work, by a read or write that would have had to wait for a connection on a thread
+    /// that may not wait.
+    class Busy : public std::runtime_error {
+    public:
+        Busy() : std::runtime_error("every connection to the database is in use") {}
+    };
+
+    /// While one lives, the thread that made it never waits for a connection: it gets `Busy` instead.
+    class NoWaiting {
+    public:
+        NoWaiting();
+        NoWaiting(const NoWaiting&) = delete;
+        ~NoWaiting();
+
+    private:
+        bool before;
+    };
+
     explicit Database(std::string url);
+
+    /// In this process, so that its work is the processor's and not a wait for the network.
+    bool IsInProcess() const { return dialect == Dialect::Sqlite; }
 
     /// Returns what `work(Sql&)` returns.
     auto Read(auto work) { return WithResult(&Database::RunRead, work); }

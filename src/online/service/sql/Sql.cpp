@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <libpq-fe.h>
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
+#include <unistd.h>
 
 namespace tolvane::online {
 namespace {
@@ -85,7 +88,19 @@ void Sql::OpenSqlite(const std::string& file) {
     [[maybe_unused]] static const int configured = sqlite_api::sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     // An absolute path is never taken for one of SQLite's special names.
     const std::string path = std::filesystem::absolute(file).string();
-    session = std::make_unique<soci::session>(soci::sqlite3, "timeout=5 db=\"" + path + "\"");
+    {
+        // SQLite would make a new database readable by all, and its journal files copy the database's
+        // permissions, so it is made here for its owner alone. Only a file that was not there is opened:
+        // closing any descriptor of a file drops every lock the process holds on it, and so no connection of
+        // this process may open it meanwhile.
+        static std::mutex opening;
+        const std::scoped_lock lock(opening);
+        const int made = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (made >= 0) {
+            ::close(made);
+        }
+        session = std::make_unique<soci::session>(soci::sqlite3, "timeout=5 db=\"" + path + "\"");
+    }
     Scalar<std::string>("PRAGMA journal_mode = WAL");
     Execute("PRAGMA synchronous = FULL");  // What was acknowledged survives a power cut too.
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "online/protocol/Exchange.h"
+#include "online/service/MatchResult.h"
 
 namespace tolvane::online::accounts {
 namespace {
@@ -21,10 +22,22 @@ int64_t RatingOf(const Hashtable& record) {
     return found == record.customData.end() ? kUnrated : ToInteger(found->second).value_or(kUnrated);
 }
 
+/// Rating and History count as at least what a match result may write into them, so that the other keys
+/// always leave it room: an owner cannot make the results of lost matches fail as too large.
+std::size_t CountedSize(const Hashtable& record, const StoredRecord& stored) {
+    Table customData = record.customData;
+    Table appCustomData = record.appCustomData;
+    customData.erase(kRatingKey);
+    appCustomData.erase(kHistoryKey);
+    const std::size_t others = Encode(customData).size() + Encode(appCustomData).size();
+    const std::size_t results = stored.customData.json.size() + stored.appCustomData.json.size() - others;
+    return others + std::max(results, RoomForResults());
+}
+
 StoredRecord ToStored(const Hashtable& record) {
     StoredRecord stored{
         record.id, record.userName, {Encode(record.customData)}, {Encode(record.appCustomData)}};
-    if (stored.customData.json.size() + stored.appCustomData.json.size() > kMaxBodyBytes) {
+    if (CountedSize(record, stored) > kMaxBodyBytes) {
         throw Refusal(kTooLarge, "The record would be too large");
     }
     return stored;

@@ -26,8 +26,17 @@ void CreateFirstTables(Sql& sql) {
         PRIMARY KEY (board, score)) {clustered})");
 }
 
+/// The matches the service has made, so that any server can take the result of one that another made.
+void AddMatches(Sql& sql) {
+    sql.Define(R"(CREATE TABLE matches (
+        writer BIGINT NOT NULL, opponent BIGINT NOT NULL,
+        open BIGINT NOT NULL, answer BIGINT NOT NULL, made BIGINT NOT NULL, expires BIGINT NOT NULL,
+        PRIMARY KEY (writer, opponent)) {clustered})");
+    sql.Define("CREATE INDEX matches_by_expiry ON matches (expires)");
+}
+
 /// Step N takes the schema from version N to N + 1. Add to the end; never change a step that has shipped.
-constexpr std::array kMigrations{CreateFirstTables};
+constexpr std::array kMigrations{CreateFirstTables, AddMatches};
 
 }  // namespace
 
