@@ -230,10 +230,6 @@ void Game_Services::MatchEnd(const Object* owner, NewRatings res, std::function<
     settlement->ReadEnemy();
 }
 
-}  // namespace tolvane
-
-namespace tolvane {
-
 void Game_Services::KeepResult(KeptResult result) {
     KeptResults kept = KeptResults::Load();
     kept.Add(std::move(result));
